@@ -11,6 +11,8 @@ test_packages=("${run_packages[@]}"
     desktop-file-utils appstream
     valgrind clang libclang-rt-14-dev
     python3)
+# The command-line program's manual page is checked with groff.
+test_packages+=(groff-base)
 
 case "${1:-}" in
 run) packages=("${run_packages[@]}") ;;

@@ -2,7 +2,7 @@
 """Runs the ubrr program as a user or a script would: exit codes, messages,
 JSON that a standard parser reads, a header that a compiler accepts.
 
-Usage: program_test.py PATH_TO_UBRR PATH_TO_CXX_COMPILER
+Usage: program_test.py UBRR CXX_COMPILER GROFF MANUAL_PAGE
 """
 import json
 import os
@@ -13,8 +13,7 @@ import sys
 import tempfile
 import unittest
 
-UBRR = sys.argv[1]
-CXX = sys.argv[2]
+UBRR, CXX, GROFF, MANUAL_PAGE = sys.argv[1:5]
 
 # One line on stderr and exit code 2, nothing on stdout.
 BAD_ARGUMENTS = [
@@ -138,6 +137,14 @@ class Results(unittest.TestCase):
         version = run("--version")
         self.assertEqual(version.returncode, 0)
         self.assertRegex(version.stdout, r"^ubrr \d+\.\d+\.\d+\n$")
+
+
+class ManualPage(unittest.TestCase):
+    def test_formats_without_warnings(self):
+        result = subprocess.run([GROFF, "-man", "-Tutf8", "-K", "utf8", "-ww", "-z", MANUAL_PAGE],
+                                capture_output=True, text=True, check=False)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr, "")
 
 
 if __name__ == "__main__":
