@@ -50,9 +50,9 @@ BAD_ARGUMENTS = [
 ]
 
 
-def run(*arguments):
-    # The C locale pins the decimal mark to '.'.
-    env = dict(os.environ, LC_ALL="C")
+def run(*arguments, locale_env=None):
+    # The C locale pins the decimal mark to '.' unless a test brings its own.
+    env = dict(os.environ, **(locale_env or {"LC_ALL": "C"}))
     return subprocess.run([UBRR, *arguments], capture_output=True, text=True, env=env,
                           check=False)
 
@@ -137,6 +137,35 @@ class Results(unittest.TestCase):
         version = run("--version")
         self.assertEqual(version.returncode, 0)
         self.assertRegex(version.stdout, r"^ubrr \d+\.\d+\.\d+\n$")
+
+
+class PolishLocale(unittest.TestCase):
+    """The decimal mark comes from the user's locale, built here so that the
+    test needs no locale installed system-wide."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.directory = tempfile.TemporaryDirectory()
+        subprocess.run(["localedef", "-i", "pl_PL", "-f", "UTF-8",
+                        os.path.join(cls.directory.name, "pl_PL.UTF-8")],
+                       check=True, capture_output=True)
+        cls.env = {"LOCPATH": cls.directory.name, "LC_ALL": "pl_PL.UTF-8"}
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.directory.cleanup()
+
+    def test_text_and_window_use_the_comma(self):
+        self.assertIn("9615,385  +0,160", run("16MHz", "9600", locale_env=self.env).stdout)
+        self.assertTrue(run("--window", locale_env=self.env).stdout.startswith(
+            "1 MHz\t300\t207,333333333333\t207  0xCF\t0,161030595813209\n"))
+
+    def test_formats_for_scripts_keep_the_point(self):
+        self.assertIn("\t9615.385\t0.160\t",
+                      run("16MHz", "9600", "--format", "tsv", locale_env=self.env).stdout)
+        reports = json.loads(run("16MHz", "9600", "--format", "json",
+                                 locale_env=self.env).stdout)
+        self.assertEqual(reports[0]["normal"]["actual_baud"], 9615.385)
 
 
 class ManualPage(unittest.TestCase):
