@@ -114,12 +114,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             bitsGiven = true;
             continue;
         }
-        std::optional<OutputKind> output = OutputKind::Window;
+        OutputKind output = OutputKind::Window;
         if (name == "--format") {
-            output = ParseFormat(value);
-            if (!output) {
+            const std::optional<OutputKind> format = ParseFormat(value);
+            if (!format) {
                 return Failure("--format „" + value + "”: dozwolone text, tsv, json");
             }
+            output = *format;
         } else if (name == "--header") {
             output = OutputKind::CHeader;
         }
@@ -127,7 +128,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return Failure("opcje " + outputOption + " i " + name + " wykluczają się");
         }
         outputOption = name;
-        request.output = *output;
+        request.output = output;
     }
 
     if (request.output == OutputKind::Window) {

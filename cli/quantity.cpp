@@ -1,29 +1,28 @@
 #include "quantity.h"
 
-#include <array>
-
 namespace ubrr {
 namespace {
 
 struct Unit {
     std::string_view name;
     int powerOfTen;
+    bool clockOnly; // a unit of frequency, wrong for a rate
 };
 
-constexpr std::array<Unit, 6> kClockUnits{
-    {{"", 0}, {"Hz", 0}, {"k", 3}, {"kHz", 3}, {"M", 6}, {"MHz", 6}}};
-constexpr std::array<Unit, 3> kRateUnits{{{"", 0}, {"k", 3}, {"M", 6}}};
+constexpr Unit kUnits[] = {{"", 0, false},   {"Hz", 0, true}, {"k", 3, false},
+                           {"kHz", 3, true}, {"M", 6, false}, {"MHz", 6, true}};
+
+bool Applies(const Unit& unit, QuantityKind kind) {
+    return kind == QuantityKind::Clock || !unit.clockOnly;
+}
 
 const Unit* FindUnit(std::string_view name, QuantityKind kind) {
-    const auto find = [name](const auto& units) -> const Unit* {
-        for (const Unit& unit : units) {
-            if (unit.name == name) {
-                return &unit;
-            }
+    for (const Unit& unit : kUnits) {
+        if (unit.name == name && Applies(unit, kind)) {
+            return &unit;
         }
-        return nullptr;
-    };
-    return kind == QuantityKind::Clock ? find(kClockUnits) : find(kRateUnits);
+    }
+    return nullptr;
 }
 
 bool IsDigit(char c) {
@@ -112,18 +111,11 @@ std::string_view KindUnit(QuantityKind kind) {
 
 std::string AllowedUnits(QuantityKind kind) {
     std::string list;
-    const auto append = [&list](const auto& units) {
-        for (const Unit& unit : units) {
-            if (!unit.name.empty()) {
-                list += list.empty() ? "" : ", ";
-                list += unit.name;
-            }
+    for (const Unit& unit : kUnits) {
+        if (!unit.name.empty() && Applies(unit, kind)) {
+            list += list.empty() ? "" : ", ";
+            list += unit.name;
         }
-    };
-    if (kind == QuantityKind::Clock) {
-        append(kClockUnits);
-    } else {
-        append(kRateUnits);
     }
     return list;
 }

@@ -7,6 +7,8 @@
 
 namespace ubrr {
 
+// Every writer takes the reports of one run: one clock, one frame size.
+
 // For people: the clock, the receiver's tolerance and a table with one row per
 // rate and mode, numbers with `decimalMark`, the recommended mode marked.
 void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports, char decimalMark);
