@@ -9,5 +9,11 @@ int main(int argc, char** argv) {
     // by the program's own code, never by the C library.
     std::setlocale(LC_ALL, "");
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return ubrr::RunCli(arguments, std::cout, std::cerr, ubrr::LocaleDecimalMark());
+    const int exitCode = ubrr::RunCli(arguments, std::cout, std::cerr, ubrr::LocaleDecimalMark());
+    // Results that never arrived, say on a full disk, are no success.
+    if (!std::cout.flush()) {
+        std::cerr << "ubrr: nie można zapisać wyników\n";
+        return ubrr::kExitWriteFailed;
+    }
+    return exitCode;
 }

@@ -21,13 +21,13 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     switch (request.output) {
     case OutputKind::Help:
         out << HelpText();
-        return kExitAllReachable;
+        return kExitSuccess;
     case OutputKind::Version:
         out << VersionText();
-        return kExitAllReachable;
+        return kExitSuccess;
     case OutputKind::Window:
         WriteWindowListing(out, decimalMark);
-        return kExitAllReachable;
+        return kExitSuccess;
     default:
         break;
     }
@@ -56,7 +56,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         WriteTextReport(out, reports, decimalMark);
         break;
     }
-    return allReachable ? kExitAllReachable : kExitSomeUnreachable;
+    return allReachable ? kExitSuccess : kExitSomeUnreachable;
 }
 
 } // namespace ubrr

@@ -6,9 +6,10 @@
 
 namespace ubrr {
 
-inline constexpr int kExitAllReachable = 0;
+inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitSomeUnreachable = 1;
 inline constexpr int kExitBadArguments = 2;
+inline constexpr int kExitWriteFailed = 3;
 
 // Runs the program on the arguments after its name and returns the exit code:
 // results go to `out`, one line "ubrr: ..." for bad arguments to `err`.

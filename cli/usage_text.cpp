@@ -30,7 +30,8 @@ std::string HelpText() {
            "  -V, --version   wersja programu\n"
            "\n"
            "Kod wyjścia: 0, gdy każdą prędkość osiąga co najmniej jeden tryb; 1, gdy\n"
-           "któraś jest nieosiągalna; 2 przy błędnych argumentach.\n";
+           "któraś jest nieosiągalna; 2 przy błędnych argumentach; 3, gdy nie można\n"
+           "zapisać wyników.\n";
 }
 
 std::string VersionText() {

@@ -123,6 +123,13 @@ class Results(unittest.TestCase):
         self.assertEqual(result.stderr, "ubrr: 300 bit/s: żaden tryb nie osiąga tej prędkości, "
                                         "nagłówka nie utworzono\n")
 
+    def test_failed_write_is_no_success(self):
+        with open("/dev/full", "w", encoding="utf-8") as full:
+            result = subprocess.run([UBRR, "16MHz"], stdout=full, stderr=subprocess.PIPE,
+                                    text=True, check=False)
+        self.assertEqual(result.returncode, 3)
+        self.assertEqual(result.stderr, "ubrr: nie można zapisać wyników\n")
+
     def test_window_lists_every_pair(self):
         result = run("--window")
         self.assertEqual(result.returncode, 0)
