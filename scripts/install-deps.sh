@@ -11,6 +11,9 @@ test_packages=("${run_packages[@]}"
     desktop-file-utils appstream
     valgrind clang libclang-rt-14-dev
     python3)
+# The command-line program's tests check its manual page with groff and
+# build a Polish locale with localedef.
+test_packages+=(groff-base locales)
 
 case "${1:-}" in
 run) packages=("${run_packages[@]}") ;;

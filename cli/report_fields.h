@@ -1,0 +1,31 @@
+#pragma once
+
+#include "rate_report.h"
+
+#include <string>
+#include <string_view>
+
+namespace ubrr {
+
+// The pieces of a rate report that every output format writes alike.
+
+inline constexpr SpeedMode kSpeedModes[] = {SpeedMode::Normal, SpeedMode::Double};
+
+const ModeReport& ModeOf(const RateReport& report, SpeedMode mode);
+
+// "normal" or "double", the keys of the formats for scripts.
+std::string_view ModeKey(SpeedMode mode);
+// "normalny" or "podwójny", for people.
+std::string_view ModeName(SpeedMode mode);
+
+// Three hexadecimal digits, the width of the 12-bit register: 103 -> "0x067".
+std::string RegisterHexText(std::uint32_t registerValue);
+// The two bytes the register is written as: 103 -> "0x00", "0x67".
+std::string HighByteText(std::uint32_t registerValue);
+std::string LowByteText(std::uint32_t registerValue);
+
+// Rates and percentages to three decimals: 125000/13 bit/s -> "9615,385".
+std::string RateText(const Fraction& rate, char decimalMark);
+std::string PercentText(const Fraction& percent, char decimalMark, bool plusSign);
+
+} // namespace ubrr
