@@ -1,6 +1,7 @@
 // One recalculation as the window runs it, without the labels' repaint: both
 // selector indices applied, the register value computed, the texts built.
 
+#include "allocation_counter.h"
 #include "math_errors.h"
 #include "register_result.h"
 #include "result_texts.h"
@@ -18,8 +19,14 @@ void ApplyPair(ubrr::SelectionState& selection, const SelectorPair& pair) {
         ubrr::ApplySelection(ubrr::BaudRateTable, pair.baudRateIndex, selection.BaudRate);
 }
 
+void ReportAllocations(benchmark::State& state, std::uint64_t before) {
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(AllocationCount() - before),
+                                                  benchmark::Counter::kAvgIterations);
+}
+
 void Recalculate(benchmark::State& state, SelectorPair pair) {
     ubrr::SelectionState selection;
+    const std::uint64_t allocationsBefore = AllocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(pair);
         ApplyPair(selection, pair);
@@ -28,12 +35,14 @@ void Recalculate(benchmark::State& state, SelectorPair pair) {
             ubrr::FormatResultTexts(result.UbrrValue, result.ErrorRatio, result.RegisterValue, ',');
         benchmark::DoNotOptimize(texts);
     }
+    ReportAllocations(state, allocationsBefore);
 }
 
 // The failure path of an unreachable pair: the computation throws, and the
 // window's handler catches it.
 void RecalculateUnreachable(benchmark::State& state, SelectorPair pair) {
     ubrr::SelectionState selection;
+    const std::uint64_t allocationsBefore = AllocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(pair);
         ApplyPair(selection, pair);
@@ -45,6 +54,7 @@ void RecalculateUnreachable(benchmark::State& state, SelectorPair pair) {
             benchmark::DoNotOptimize(selection);
         }
     }
+    ReportAllocations(state, allocationsBefore);
 }
 
 bool IsReachable(const SelectorPair& pair) {

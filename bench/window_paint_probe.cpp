@@ -15,6 +15,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -54,21 +55,29 @@ pid_t Launch(char* argv[]) {
     return child;
 }
 
-bool WaitForEvent(Display* display, Clock::time_point deadline) {
+bool HasEnded(pid_t child) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == child;
+}
+
+// False once the deadline has passed or the program has ended without a window.
+bool WaitForEvent(Display* display, pid_t child, Clock::time_point deadline) {
+    constexpr std::chrono::milliseconds kSlice{100};
     while (XPending(display) == 0) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) {
+        if (left.count() <= 0 || HasEnded(child)) {
             return false;
         }
         pollfd descriptor{ConnectionNumber(display), POLLIN, 0};
-        poll(&descriptor, 1, static_cast<int>(left.count()));
+        poll(&descriptor, 1, static_cast<int>(std::min(left, kSlice).count()));
     }
     return true;
 }
 
 // Blocks until a window of the program is mapped and fully painted; returns it.
-Window WaitUntilPainted(Display* display, Clock::time_point deadline) {
+Window WaitUntilPainted(Display* display, pid_t child, Clock::time_point deadline) {
     int damageEvent = 0;
     int damageError = 0;
     if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
@@ -76,7 +85,7 @@ Window WaitUntilPainted(Display* display, Clock::time_point deadline) {
     }
     std::map<Window, TopLevel> windows;
     XEvent event;
-    while (WaitForEvent(display, deadline)) {
+    while (WaitForEvent(display, child, deadline)) {
         XNextEvent(display, &event);
         if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
             // Watched from its creation on, before the program can draw into it.
@@ -101,7 +110,7 @@ Window WaitUntilPainted(Display* display, Clock::time_point deadline) {
             }
         }
     }
-    Fail("no window was painted in time");
+    Fail("the program painted no window");
 }
 
 void RequestClose(Display* display, Window window) {
@@ -148,7 +157,7 @@ int main(int argc, char* argv[]) {
 
     const auto start = Clock::now();
     const pid_t child = Launch(argv + 1);
-    const Window window = WaitUntilPainted(display, start + kTimeout);
+    const Window window = WaitUntilPainted(display, child, start + kTimeout);
     const auto painted = Clock::now();
 
     RequestClose(display, window);
