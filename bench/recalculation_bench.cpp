@@ -19,42 +19,48 @@ void ApplyPair(ubrr::SelectionState& selection, const SelectorPair& pair) {
         ubrr::ApplySelection(ubrr::BaudRateTable, pair.baudRateIndex, selection.BaudRate);
 }
 
-void ReportAllocations(benchmark::State& state, std::uint64_t before) {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(AllocationCount() - before),
-                                                  benchmark::Counter::kAvgIterations);
-}
-
-void Recalculate(benchmark::State& state, SelectorPair pair) {
+// Times `recalculate` after both selections are applied, as one iteration, and
+// reports the heap allocations an iteration makes. `recalculate` returns
+// whether the pair behaved as its benchmark expects.
+template <typename Recalculation>
+void MeasureRecalculation(benchmark::State& state, SelectorPair pair, Recalculation recalculate) {
     ubrr::SelectionState selection;
     const std::uint64_t allocationsBefore = AllocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(pair);
         ApplyPair(selection, pair);
+        if (!recalculate(selection)) {
+            state.SkipWithError("the pair is not of the kind this benchmark expects");
+            return;
+        }
+    }
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(AllocationCount() - allocationsBefore),
+                           benchmark::Counter::kAvgIterations);
+}
+
+void Recalculate(benchmark::State& state, SelectorPair pair) {
+    MeasureRecalculation(state, pair, [](ubrr::SelectionState& selection) {
         const ubrr::RegisterResult result = ubrr::ComputeRegisterResult(selection);
         ubrr::ResultTexts texts =
             ubrr::FormatResultTexts(result.UbrrValue, result.ErrorRatio, result.RegisterValue, ',');
         benchmark::DoNotOptimize(texts);
-    }
-    ReportAllocations(state, allocationsBefore);
+        return true;
+    });
 }
 
 // The failure path of an unreachable pair: the computation throws, and the
 // window's handler catches it.
 void RecalculateUnreachable(benchmark::State& state, SelectorPair pair) {
-    ubrr::SelectionState selection;
-    const std::uint64_t allocationsBefore = AllocationCount();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(pair);
-        ApplyPair(selection, pair);
+    MeasureRecalculation(state, pair, [](ubrr::SelectionState& selection) {
         try {
             ubrr::ComputeRegisterResult(selection);
-            state.SkipWithError("the pair was expected to be unreachable");
-            return;
+            return false;
         } catch (const ubrr::EMathError&) {
             benchmark::DoNotOptimize(selection);
+            return true;
         }
-    }
-    ReportAllocations(state, allocationsBefore);
+    });
 }
 
 bool IsReachable(const SelectorPair& pair) {
