@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of a program against a baseline, side by side under a private Xvfb:
-# the time from exec to the first window mapped and painted all over, and the
-# peak resident memory, as medians of several runs, and their ratios.
+# the time from exec to the first window mapped and painted all over, the CPU
+# time the program used until then, and the peak resident memory, as medians
+# of several runs, and their ratios.
 #
 #   bench/startup.sh PROGRAM BASELINE [RUNS]    (RUNS defaults to 15)
 #
@@ -69,6 +70,8 @@ program_us=$(median 1 "$workdir/program")
 baseline_us=$(median 1 "$workdir/baseline")
 program_kib=$(median 2 "$workdir/program")
 baseline_kib=$(median 2 "$workdir/baseline")
+program_cpu=$(median 3 "$workdir/program")
+baseline_cpu=$(median 3 "$workdir/baseline")
 
 echo "Start-up, median of $runs runs each:"
 echo "  $1"
@@ -76,6 +79,8 @@ echo "  against $2"
 awk -v p="$program_us" -v b="$baseline_us" 'BEGIN {
     printf "  exec to window painted: %.1f ms against %.1f ms, ratio %.3f (target 1.15 at most)\n",
         p / 1000, b / 1000, p / b }'
+awk -v p="$program_cpu" -v b="$baseline_cpu" 'BEGIN {
+    printf "  CPU time until painted: %.1f ms against %.1f ms, ratio %.3f\n", p / 1000, b / 1000, p / b }'
 awk -v p="$program_kib" -v b="$baseline_kib" 'BEGIN {
     printf "  peak resident memory:   %.1f MiB against %.1f MiB, ratio %.3f (target 1.10 at most)\n",
         p / 1024, b / 1024, p / b }'

@@ -3,26 +3,33 @@
 // the program's peak resident memory.
 //
 //   window_paint_probe PROGRAM [ARGUMENT...]
-//   prints "<microseconds> <peak RSS in KiB>" and exits 0, or 1 on failure
+//   prints "<microseconds> <peak RSS in KiB> <CPU microseconds>" and exits 0,
+//   or 1 on failure
 //
 // "Painted" is judged by the X server itself: the damage extension reports
 // every rectangle drawn into the window, and the clock stops once their union
 // covers the whole window. The window is then closed the way a window manager
 // asks (WM_DELETE_WINDOW), so that the program ends normally; the peak RSS is
 // the kernel's ru_maxrss of the child, the figure that `/usr/bin/time -f %M`
-// prints, read without an extra process in the timed path.
+// prints, read without an extra process in the timed path. The CPU time is
+// what the program's threads alive at the painted moment had run by then: on a
+// busy machine it varies far less than the time on the clock.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <map>
 #include <poll.h>
 #include <signal.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,6 +120,24 @@ Window WaitUntilPainted(Display* display, pid_t child, Clock::time_point deadlin
     Fail("the program painted no window");
 }
 
+std::uint64_t CpuMicroseconds(pid_t child) {
+    const std::string tasks = "/proc/" + std::to_string(child) + "/task";
+    DIR* directory = opendir(tasks.c_str());
+    if (directory == nullptr) {
+        Fail("cannot read the program's threads");
+    }
+    std::uint64_t nanoseconds = 0;
+    while (const dirent* entry = readdir(directory)) {
+        std::ifstream schedstat(tasks + '/' + entry->d_name + "/schedstat");
+        std::uint64_t running = 0;
+        if (entry->d_name[0] != '.' && schedstat >> running) {
+            nanoseconds += running;
+        }
+    }
+    closedir(directory);
+    return nanoseconds / 1000;
+}
+
 void RequestClose(Display* display, Window window) {
     XEvent message{};
     message.xclient.type = ClientMessage;
@@ -159,11 +184,13 @@ int main(int argc, char* argv[]) {
     const pid_t child = Launch(argv + 1);
     const Window window = WaitUntilPainted(display, child, start + kTimeout);
     const auto painted = Clock::now();
+    const std::uint64_t cpuMicros = CpuMicroseconds(child);
 
     RequestClose(display, window);
     const long peakKiB = PeakResidentKiB(child);
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(painted - start);
-    std::printf("%lld %ld\n", static_cast<long long>(micros.count()), peakKiB);
+    std::printf("%lld %ld %llu\n", static_cast<long long>(micros.count()), peakKiB,
+                static_cast<unsigned long long>(cpuMicros));
     XCloseDisplay(display);
     return 0;
 }
