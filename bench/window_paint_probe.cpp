@@ -39,7 +39,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds kTimeout{30};
 
+// A top-level window of the program and what has been drawn into it since it
+// was mapped.
 struct TopLevel {
+    TopLevel() = default;
+    TopLevel(const TopLevel&) = delete;
+    TopLevel& operator=(const TopLevel&) = delete;
+    ~TopLevel() { XDestroyRegion(painted); }
+
     Region painted = XCreateRegion();
     bool mapped = false;
 };
