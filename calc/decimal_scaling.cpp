@@ -96,6 +96,24 @@ ScaledValue ScaleByPowerOfTen(const Extended& magnitude, std::int32_t power) {
             const UInt128 scaledDivisor = UInt128{divisor} << -binaryShift;
             return {significand / scaledDivisor, significand % scaledDivisor != 0};
         }
+    } else if (power > kLargestPowerOfFive && power <= 2 * kLargestPowerOfFive && binaryShift < 0) {
+        // Small magnitudes: the significand times two powers of five below
+        // 2^64 fits 192 bits, high * 2^64 + low, and is then shifted right.
+        const UInt128 partial = UInt128{significand} * kPowersOfFive[kLargestPowerOfFive];
+        const std::uint64_t factor = kPowersOfFive[power - kLargestPowerOfFive];
+        const UInt128 lowProduct = UInt128{static_cast<std::uint64_t>(partial)} * factor;
+        const UInt128 high = (partial >> 64) * factor + (lowProduct >> 64);
+        const auto low = static_cast<std::uint64_t>(lowProduct);
+        const std::int64_t right = -binaryShift;
+        if (right >= 64) {
+            ScaledValue scaled = ShiftExactly(high, 64 - right);
+            scaled.inexact = scaled.inexact || low != 0;
+            return scaled;
+        }
+        if (BitLength(high) <= 64 + right) {
+            return {(high << (64 - right)) | (low >> right),
+                    (low & ((std::uint64_t{1} << right) - 1)) != 0};
+        }
     }
     return ScaleWithBigIntegers(significand, power, binaryShift);
 }

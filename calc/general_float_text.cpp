@@ -2,7 +2,9 @@
 
 #include "decimal_scaling.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace ubrr {
 namespace {
@@ -45,16 +47,37 @@ DecimalScaling ScaleToEighteenDigits(const Extended& magnitude) {
     }
 }
 
-void AppendDecimal(std::string& text, std::uint64_t value) {
-    char digits[20];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (count > 0) {
-        text.push_back(digits[--count]);
+// "00" to "99": two digits a division halves the chain of dependent divisions.
+struct DigitPairs {
+    char text[200];
+};
+constexpr DigitPairs kDigitPairs = [] {
+    DigitPairs pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs.text[2 * i] = static_cast<char>('0' + i / 10);
+        pairs.text[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
+    return pairs;
+}();
+
+// Writes the decimal digits of `value` at `out`; returns the end.
+char* WriteDecimal(char* out, std::uint64_t value) {
+    int length = 1;
+    for (std::uint64_t limit = 10; length < 20 && value >= limit; limit *= 10) {
+        ++length;
+    }
+    char* const end = out + length;
+    char* next = end;
+    for (; value >= 100; value /= 100) {
+        next -= 2;
+        std::memcpy(next, &kDigitPairs.text[2 * (value % 100)], 2);
+    }
+    if (value >= 10) {
+        std::memcpy(next - 2, &kDigitPairs.text[2 * value], 2);
+    } else {
+        next[-1] = static_cast<char>('0' + value);
+    }
+    return end;
 }
 
 } // namespace
@@ -95,40 +118,44 @@ std::string GeneralFloatText(const Extended& value, char decimalMark) {
         digits /= 10;
     }
 
-    std::string significant;
-    AppendDecimal(significant, digits);
-    const auto count = static_cast<std::int32_t>(significant.size());
+    // Built on the stack and copied once: a text of up to 15 characters then
+    // needs no allocation at all, a longer one exactly one.
+    char significant[kShownDigits];
+    const auto count = static_cast<std::int32_t>(WriteDecimal(significant, digits) - significant);
+    char* const significantEnd = significant + count;
 
-    std::string text;
+    char text[32]; // the longest, scientific: "-d,ddddddddddddddE-2147483648"
+    char* out = text;
     if (value.negative) {
-        text.push_back('-');
+        *out++ = '-';
     }
     if (exponent > kShownDigits || exponent < -3) {
-        text.push_back(significant[0]);
+        *out++ = significant[0];
         if (count > 1) {
-            text.push_back(decimalMark);
-            text.append(significant, 1, std::string::npos);
+            *out++ = decimalMark;
+            out = std::copy(significant + 1, significantEnd, out);
         }
-        text.push_back('E');
+        *out++ = 'E';
         const std::int32_t power = exponent - 1;
         if (power < 0) {
-            text.push_back('-');
+            *out++ = '-';
         }
-        AppendDecimal(text, static_cast<std::uint64_t>(power < 0 ? -std::int64_t{power} : power));
+        out =
+            WriteDecimal(out, static_cast<std::uint64_t>(power < 0 ? -std::int64_t{power} : power));
     } else if (exponent <= 0) {
-        text += '0';
-        text.push_back(decimalMark);
-        text.append(static_cast<std::size_t>(-exponent), '0');
-        text += significant;
+        *out++ = '0';
+        *out++ = decimalMark;
+        out = std::fill_n(out, -exponent, '0');
+        out = std::copy(significant, significantEnd, out);
     } else if (count <= exponent) {
-        text += significant;
-        text.append(static_cast<std::size_t>(exponent - count), '0');
+        out = std::copy(significant, significantEnd, out);
+        out = std::fill_n(out, exponent - count, '0');
     } else {
-        text.append(significant, 0, static_cast<std::size_t>(exponent));
-        text.push_back(decimalMark);
-        text.append(significant, static_cast<std::size_t>(exponent), std::string::npos);
+        out = std::copy(significant, significant + exponent, out);
+        *out++ = decimalMark;
+        out = std::copy(significant + exponent, significantEnd, out);
     }
-    return text;
+    return std::string(text, out);
 }
 
 } // namespace ubrr

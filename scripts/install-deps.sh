@@ -10,6 +10,7 @@ test_packages=("${run_packages[@]}"
     xvfb xdotool x11-utils
     desktop-file-utils appstream
     valgrind clang libclang-rt-14-dev
+    libx11-dev libxdamage-dev
     python3)
 # The command-line program's tests check its manual page with groff and
 # build a Polish locale with localedef.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless: the native suite, then the
-# core's suite cross-built for aarch64 and run under qemu-user.
+# core's suite cross-built for aarch64 and run under qemu-user, then the core's
+# suite under valgrind and the whole suite under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,3 +17,18 @@ cmake -S . -B build/aarch64 -G Ninja -DCMAKE_BUILD_TYPE=Release -DUBRR_WERROR=ON
     -DUBRR_CORE_ONLY=ON -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
 cmake --build build/aarch64 -j "$jobs"
 ctest --test-dir build/aarch64 --output-on-failure -j "$jobs"
+
+# The core's tests under valgrind: no memory error, no definite leak.
+ctest --test-dir build/native --output-on-failure -L '^core$' -T memcheck \
+    --overwrite MemoryCheckCommandOptions="--error-exitcode=1 --errors-for-leak-kinds=definite --leak-check=full"
+
+# Everything again under AddressSanitizer and UndefinedBehaviorSanitizer; the
+# benchmarks are built too, so that they keep compiling.
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUBRR_WERROR=ON \
+    -DUBRR_SANITIZE=ON -DUBRR_BENCHMARKS=ON
+cmake --build build/asan -j "$jobs"
+QT_QPA_PLATFORM=offscreen \
+    ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp" \
+    ctest --test-dir build/asan --output-on-failure -j "$jobs"
