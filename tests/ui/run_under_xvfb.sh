@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Starts the program on an X display of its own, waits for its window, checks
+# the caption, presses Escape and expects the program to end with exit code 0.
+# Usage: run_under_xvfb.sh PROGRAM [SCREENSHOT.png]
+set -euo pipefail
+
+program=$1
+screenshot=${2:-}
+expected_caption='Obliczanie UBRR i % błędów'
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A free display number: the first without a lock file or a socket.
+display=99
+while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do
+    display=$((display + 1))
+done
+
+work=$(mktemp -d)
+xvfb_pid=''
+program_pid=''
+cleanup() {
+    if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY LC_ALL=pl_PL.UTF-8 "$program" 2>"$work/stderr" &
+program_pid=$!
+
+window=''
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name "^Obliczanie UBRR" 2>/dev/null | head -n 1 || true)
+    [[ -n $window ]] && break
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended early: $(cat "$work/stderr")"
+    sleep 0.1
+done
+[[ -n $window ]] || fail "no window captioned '$expected_caption' appeared"
+
+caption=$(xdotool getwindowname "$window")
+[[ $caption == "$expected_caption" ]] || fail "caption is '$caption'"
+
+# Without a window manager nothing gives the window the input focus by itself.
+xdotool windowfocus --sync "$window"
+if [[ -n $screenshot ]]; then
+    sleep 0.5
+    import -window root "$screenshot"
+fi
+xdotool key --window "$window" Escape
+
+for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then
+    fail "the program did not end after Escape"
+fi
+status=0
+wait "$program_pid" || status=$?
+program_pid=''
+[[ $status -eq 0 ]] || fail "exit code $status after Escape"
+echo "PASS: window '$caption' shown, Escape ended the program with exit code 0"
