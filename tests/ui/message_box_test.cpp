@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +19,8 @@ struct SeenBox {
     QStringList buttons;
     Qt::WindowModality modality = Qt::NonModal;
     bool focusOnOk = false;
+    bool centred = false;
+    bool okWithoutIcon = false;
     bool closedByKey = false;
 };
 
@@ -52,6 +55,11 @@ void MessageBoxTest::plainModalBoxWithOneOk() {
             return;
         }
         seen.focusOnOk = QApplication::focusWidget() == box->button(QMessageBox::Ok);
+        seen.okWithoutIcon = box->button(QMessageBox::Ok)->icon().isNull();
+        const QPoint offCentre =
+            box->frameGeometry().center() - box->screen()->availableGeometry().center();
+        // Within the few pixels that a frame drawn later may add.
+        seen.centred = offCentre.manhattanLength() <= 4;
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(closingKey));
         seen.closedByKey = !box->isVisible();
     });
@@ -71,5 +79,7 @@ void MessageBoxTest::plainModalBoxWithOneOk() {
     QCOMPARE(seen.buttons, QStringList{"OK"});
     QCOMPARE(seen.modality, Qt::ApplicationModal);
     QVERIFY(seen.focusOnOk);
+    QVERIFY(seen.okWithoutIcon);
+    QVERIFY(seen.centred);
     QVERIFY(seen.closedByKey);
 }

@@ -13,12 +13,6 @@ fail() {
     exit 1
 }
 
-# A free display number: the first without a lock file or a socket.
-display=99
-while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do
-    display=$((display + 1))
-done
-
 work=$(mktemp -d)
 xvfb_pid=''
 program_pid=''
@@ -29,14 +23,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it once it is ready, so
+# runs in parallel never share a display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=":$display"
 for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
+    [[ -s $work/display ]] && break
     kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     sleep 0.1
 done
+[[ -s $work/display ]] || fail "Xvfb did not become ready"
+export DISPLAY=":$(head -n 1 "$work/display")"
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY LC_ALL=pl_PL.UTF-8 "$program" 2>"$work/stderr" &
 program_pid=$!
@@ -59,7 +56,7 @@ if [[ -n $screenshot ]]; then
     sleep 0.5
     import -window root "$screenshot"
 fi
-xdotool key --window "$window" Escape
+xdotool key Escape
 
 for _ in $(seq 100); do
     kill -0 "$program_pid" 2>/dev/null || break
