@@ -1,6 +1,7 @@
 #include "application_title.h"
 #include "main_window.h"
 #include "start_failure.h"
+#include "termination_signals.h"
 #include "unreachable_report.h"
 
 #include <QIcon>
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(title);
     QGuiApplication::setDesktopFileName(QStringLiteral("ubrr-calc"));
     QApplication::setWindowIcon(ApplicationIcon());
+    ExitOnTerminationSignals();
     try {
         MainWindow window(std::make_unique<MessageBoxReport>(title));
         QObject::connect(&window, &MainWindow::exitRequested, [] { QCoreApplication::exit(0); });

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program on an X display of its own, waits for its window, checks
-# the caption, presses Escape and expects the program to end with exit code 0.
+# the caption, presses Escape and expects the program to end with exit code 0;
+# then once more, ending it by SIGTERM as a session does at logout.
 # Usage: run_under_xvfb.sh PROGRAM [SCREENSHOT.png]
 set -euo pipefail
 
@@ -35,20 +36,38 @@ done
 [[ -s $work/display ]] || fail "Xvfb did not become ready"
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY LC_ALL=pl_PL.UTF-8 "$program" 2>"$work/stderr" &
-program_pid=$!
+# Starts the program and sets program_pid and window once its window shows.
+start_program() {
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY LC_ALL=pl_PL.UTF-8 "$program" 2>"$work/stderr" &
+    program_pid=$!
+    window=''
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name "^Obliczanie UBRR" 2>/dev/null | head -n 1 || true)
+        [[ -n $window ]] && return
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended early: $(cat "$work/stderr")"
+        sleep 0.1
+    done
+    fail "no window captioned '$expected_caption' appeared"
+}
 
-window=''
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name "^Obliczanie UBRR" 2>/dev/null | head -n 1 || true)
-    [[ -n $window ]] && break
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended early: $(cat "$work/stderr")"
-    sleep 0.1
-done
-[[ -n $window ]] || fail "no window captioned '$expected_caption' appeared"
+# Waits for the program to end and expects exit code 0 after the way named.
+expect_exit_code_zero() {
+    for _ in $(seq 100); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program_pid" 2>/dev/null && fail "the program did not end after $1"
+    local status=0
+    wait "$program_pid" || status=$?
+    program_pid=''
+    [[ $status -eq 0 ]] || fail "exit code $status after $1"
+    echo "PASS: $1 ended the program with exit code 0"
+}
 
+start_program
 caption=$(xdotool getwindowname "$window")
 [[ $caption == "$expected_caption" ]] || fail "caption is '$caption'"
+echo "PASS: window '$caption' shown"
 
 # Without a window manager nothing gives the window the input focus by itself.
 xdotool windowfocus --sync "$window"
@@ -57,16 +76,8 @@ if [[ -n $screenshot ]]; then
     import -window root "$screenshot"
 fi
 xdotool key Escape
+expect_exit_code_zero "Escape"
 
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
-    fail "the program did not end after Escape"
-fi
-status=0
-wait "$program_pid" || status=$?
-program_pid=''
-[[ $status -eq 0 ]] || fail "exit code $status after Escape"
-echo "PASS: window '$caption' shown, Escape ended the program with exit code 0"
+start_program
+kill -TERM "$program_pid"
+expect_exit_code_zero "SIGTERM"
