@@ -1,0 +1,545 @@
+#include "main_window_test.h"
+
+#include "main_window.h"
+#include "selector_combo_box.h"
+#include "unreachable_report.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString kUnreachable = "Wartość nie może zostać osiągnięta!";
+
+struct Results {
+    QString ubrr;     // Label5
+    QString reg;      // Label8
+    QString errorPct; // Label6
+
+    bool operator==(const Results& other) const {
+        return ubrr == other.ubrr && reg == other.reg && errorPct == other.errorPct;
+    }
+};
+
+const Results kFirstResults{"207,333333333333", "207  0xCF", "0,161030595813209"};
+const Results kEmpty{};
+
+// Stands in for the message box: notes what the labels showed while it was
+// open.
+class RecordingReport : public UnreachableReport {
+  public:
+    RecordingReport(QList<QString>* messages, QList<Results>* shownMeanwhile,
+                    std::function<Results()> results)
+        : messages_(messages), shownMeanwhile_(shownMeanwhile), results_(std::move(results)) {}
+
+    void show(const QString& message) override {
+        messages_->append(message);
+        shownMeanwhile_->append(results_());
+    }
+
+  private:
+    QList<QString>* messages_;
+    QList<Results>* shownMeanwhile_;
+    std::function<Results()> results_;
+};
+
+// A window with its report recorded, shown and active.
+class Fixture {
+  public:
+    Fixture() {
+        window = std::make_unique<MainWindow>(std::make_unique<RecordingReport>(
+            &reports, &shownDuringReport, [this] { return results(); }));
+        crystal = window->findChild<SelectorComboBox*>("ComboBox1");
+        baud = window->findChild<SelectorComboBox*>("ComboBox2");
+        exitButton = window->findChild<QPushButton*>("BitBtn1");
+    }
+
+    bool showAndActivate() {
+        window->show();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
+    QString text(const char* labelName) const {
+        return window->findChild<QLabel*>(labelName)->text();
+    }
+    Results results() const { return {text("Label5"), text("Label8"), text("Label6")}; }
+
+    // Keys go through the window system, to the focus or to the open list.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+    void type(const QString& characters) {
+        for (const QChar c : characters) {
+            QTest::keyClick(window->windowHandle(), c.toLatin1());
+        }
+    }
+    void focus(QWidget* widget) {
+        widget->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(widget->hasFocus());
+    }
+
+    std::unique_ptr<MainWindow> window;
+    SelectorComboBox* crystal = nullptr;
+    SelectorComboBox* baud = nullptr;
+    QPushButton* exitButton = nullptr;
+    QList<QString> reports;
+    QList<Results> shownDuringReport;
+};
+
+} // namespace
+
+void MainWindowTest::layoutAsStored_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("Label1") << "Label1" << QPoint(16, 16) << 11 << false << "Kwarc:";
+    QTest::newRow("Label2") << "Label2" << QPoint(120, 16) << 11 << false << "Prędkość transmisji:";
+    QTest::newRow("Label3") << "Label3" << QPoint(16, 72) << 13 << false << "UBRR:";
+    QTest::newRow("Label4") << "Label4" << QPoint(16, 136) << 13 << false << "% błędów:";
+    QTest::newRow("Label5") << "Label5" << QPoint(64, 72) << 13 << true << "207,333333333333";
+    QTest::newRow("Label6") << "Label6" << QPoint(88, 136) << 13 << true << "0,161030595813209";
+    QTest::newRow("Label7") << "Label7" << QPoint(16, 104) << 13 << false << "rejestr UBRR:";
+    QTest::newRow("Label8") << "Label8" << QPoint(104, 104) << 13 << true << "207  0xCF";
+    QTest::newRow("ComboBox1") << "ComboBox1" << QPoint(16, 32) << 11 << false << "1 MHz";
+    QTest::newRow("ComboBox2") << "ComboBox2" << QPoint(120, 32) << 11 << false << "300";
+    QTest::newRow("BitBtn1") << "BitBtn1" << QPoint(200, 168) << 11 << false << "Koniec";
+}
+
+void MainWindowTest::layoutAsStored() {
+    QFETCH(QString, name);
+    QFETCH(QPoint, position);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QString, caption);
+
+    Fixture f;
+    QCOMPARE(f.window->objectName(), QString("Form1"));
+    QCOMPARE(f.window->windowTitle(), QString("Obliczanie UBRR i % błędów"));
+    QCOMPARE(f.window->pos(), QPoint(291, 209));
+    auto* widget = f.window->findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->pos(), position);
+    QCOMPARE(widget->font().pixelSize(), pixelSize);
+    QCOMPARE(widget->font().bold(), bold);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->text(), caption);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QCOMPARE(combo->currentText(), caption);
+        QCOMPARE(combo->currentIndex(), 0);
+    } else {
+        QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), caption);
+    }
+}
+
+void MainWindowTest::firstResultsBeforeShowingAndFocusOnCrystal() {
+    Fixture f;
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.results(), kFirstResults);
+    QCOMPARE(f.crystal->count(), 9);
+    QCOMPARE(f.baud->count(), 14);
+
+    QVERIFY(f.showAndActivate());
+    QTRY_VERIFY(f.crystal->hasFocus());
+    QCOMPARE(f.crystal->lineEdit()->selectedText(), QString("1 MHz"));
+    QVERIFY(f.reports.isEmpty());
+}
+
+void MainWindowTest::unreachablePairReportsWhileOldResultsShowThenEmpties() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.focus(f.baud);
+    f.type("38");
+
+    QCOMPARE(f.baud->currentText(), QString("38400"));
+    QCOMPARE(f.reports, QList<QString>{kUnreachable});
+    QCOMPARE(f.shownDuringReport, QList<Results>{kFirstResults});
+    QCOMPARE(f.results(), kEmpty);
+}
+
+void MainWindowTest::validChoiceAfterUnreachableGivesFreshStartResults() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.focus(f.baud);
+    f.type("115");
+    QCOMPARE(f.baud->currentText(), QString("115200"));
+    QCOMPARE(f.reports.size(), 1);
+
+    // Back from the box, the selector's text is highlighted again.
+    f.baud->lineEdit()->selectAll();
+    f.type("3");
+
+    QCOMPARE(f.baud->currentIndex(), 0);
+    QCOMPARE(f.results(), kFirstResults);
+    QCOMPARE(f.reports.size(), 1);
+}
+
+void MainWindowTest::backspaceAfterUnreachableReportsAgain() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.focus(f.baud);
+    f.type("38");
+    QCOMPARE(f.reports.size(), 1);
+
+    // No entry selected keeps 38400, which is still out of reach.
+    f.press(Qt::Key_Backspace);
+
+    QCOMPARE(f.baud->currentIndex(), -1);
+    QCOMPARE(f.reports.size(), 2);
+    QCOMPARE(f.shownDuringReport.last(), kEmpty);
+    QCOMPARE(f.results(), kEmpty);
+}
+
+void MainWindowTest::typing_data() {
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("highlighted");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<QString>("ubrr");
+
+    QTest::newRow("9 completes to 9,6 MHz") << "ComboBox1"
+                                            << "9"
+                                            << "9,6 MHz"
+                                            << ",6 MHz" << 4 << 1 << "1999";
+    QTest::newRow("3 keeps 300 and recalculates nothing") << "ComboBox2"
+                                                          << "3"
+                                                          << "300"
+                                                          << "00" << 0 << 0 << "207,333333333333";
+    QTest::newRow("3 then 8 selects 38400") << "ComboBox2"
+                                            << "38"
+                                            << "38400"
+                                            << "400" << 9 << 1 << "";
+    QTest::newRow("7 matches nothing and keeps the crystal") << "ComboBox1"
+                                                             << "7"
+                                                             << "7"
+                                                             << "" << -1 << 1 << "207,333333333333";
+    QTest::newRow("letter case ignored, typed case kept") << "ComboBox1"
+                                                          << "1 m"
+                                                          << "1 mHz"
+                                                          << "Hz" << 0 << 0 << "207,333333333333";
+    QTest::newRow("first entry in list order") << "ComboBox2"
+                                               << "1"
+                                               << "1200"
+                                               << "200" << 2 << 1 << "51,0833333333333";
+    QTest::newRow("a miss after a match types on") << "ComboBox2"
+                                                   << "3x"
+                                                   << "3x"
+                                                   << "" << -1 << 1 << "207,333333333333";
+}
+
+void MainWindowTest::typing() {
+    QFETCH(QString, selector);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, highlighted);
+    QFETCH(int, index);
+    QFETCH(int, changes);
+    QFETCH(QString, ubrr);
+
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    auto* combo = f.window->findChild<SelectorComboBox*>(selector);
+    f.focus(combo);
+    QSignalSpy changed(combo, &SelectorComboBox::userChanged);
+
+    f.type(typed);
+
+    QCOMPARE(combo->lineEdit()->text(), text);
+    QCOMPARE(combo->lineEdit()->selectedText(), highlighted);
+    QCOMPARE(combo->currentIndex(), index);
+    QCOMPARE(changed.count(), changes);
+    QCOMPARE(f.text("Label5"), ubrr);
+}
+
+void MainWindowTest::otherEditsSelectNoEntryEvenWhenTextMatches_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Backspace on the highlighted text")
+        << "" << int(Qt::Key_Backspace) << int(Qt::NoModifier) << "";
+    QTest::newRow("Delete on the highlighted text")
+        << "" << int(Qt::Key_Delete) << int(Qt::NoModifier) << "";
+    QTest::newRow("pasting an entry's text")
+        << "600" << int(Qt::Key_V) << int(Qt::ControlModifier) << "600";
+    QTest::newRow("cutting") << "" << int(Qt::Key_X) << int(Qt::ControlModifier) << "";
+}
+
+void MainWindowTest::otherEditsSelectNoEntryEvenWhenTextMatches() {
+    QFETCH(QString, clipboard);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.focus(f.baud);
+    QApplication::clipboard()->setText(clipboard);
+    QSignalSpy changed(f.baud, &SelectorComboBox::userChanged);
+
+    f.press(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(f.baud->lineEdit()->text(), text);
+    QCOMPARE(f.baud->currentIndex(), -1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(f.results(), kFirstResults);
+}
+
+void MainWindowTest::leavingTypedTextSelectsNothing() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.focus(f.baud);
+    QApplication::clipboard()->setText("600");
+    f.press(Qt::Key_V, Qt::ControlModifier);
+    QSignalSpy changed(f.baud, &SelectorComboBox::userChanged);
+
+    f.press(Qt::Key_Tab);
+
+    QTRY_VERIFY(f.exitButton->hasFocus());
+    QCOMPARE(f.baud->currentIndex(), -1);
+    QCOMPARE(f.baud->lineEdit()->text(), QString("600"));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(f.baud->count(), 14);
+}
+
+void MainWindowTest::arrowKeysChooseWithListClosedOrOpen() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    f.focus(f.crystal);
+    QSignalSpy changed(f.crystal, &SelectorComboBox::userChanged);
+
+    f.press(Qt::Key_Up); // already at the first entry
+    QCOMPARE(changed.count(), 0);
+
+    f.press(Qt::Key_Down);
+    QCOMPARE(f.crystal->currentIndex(), 1);
+    QCOMPARE(f.crystal->lineEdit()->text(), QString("1,2 MHz"));
+    QCOMPARE(f.text("Label5"), QString("249"));
+    QCOMPARE(changed.count(), 1);
+
+    f.crystal->showPopup();
+    QTRY_VERIFY(f.crystal->view()->isVisible());
+    f.press(Qt::Key_Down);
+    QCOMPARE(f.crystal->currentIndex(), 2);
+    QCOMPARE(f.crystal->lineEdit()->text(), QString("4 MHz"));
+    QCOMPARE(f.text("Label5"), QString("832,333333333333"));
+    f.press(Qt::Key_Up);
+    QCOMPARE(f.crystal->currentIndex(), 1);
+    QCOMPARE(changed.count(), 3);
+    QVERIFY(f.crystal->view()->isVisible());
+
+    // From a text of the user's own, Down takes the first entry.
+    f.crystal->hidePopup();
+    f.focus(f.crystal);
+    f.type("7");
+    f.press(Qt::Key_Down);
+    QCOMPARE(f.crystal->currentIndex(), 0);
+    QCOMPARE(f.crystal->lineEdit()->text(), QString("1 MHz"));
+}
+
+void MainWindowTest::enterInSelectorDoesNothing() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    QSignalSpy exit(f.window.get(), &MainWindow::exitRequested);
+    f.focus(f.crystal);
+    f.type("7");
+    QSignalSpy changed(f.crystal, &SelectorComboBox::userChanged);
+
+    f.press(Qt::Key_Return);
+    f.press(Qt::Key_Enter, Qt::KeypadModifier);
+
+    QCOMPARE(f.crystal->lineEdit()->text(), QString("7"));
+    QCOMPARE(f.crystal->currentIndex(), -1);
+    QCOMPARE(f.crystal->count(), 9);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(exit.count(), 0);
+    QVERIFY(f.crystal->hasFocus());
+}
+
+void MainWindowTest::enterInOpenListOnlyCloses() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    QSignalSpy exit(f.window.get(), &MainWindow::exitRequested);
+    f.focus(f.baud);
+    QSignalSpy changed(f.baud, &SelectorComboBox::userChanged);
+    f.baud->showPopup();
+    QTRY_VERIFY(f.baud->view()->isVisible());
+
+    f.press(Qt::Key_Down);
+    f.press(Qt::Key_Return);
+
+    QTRY_VERIFY(!f.baud->view()->isVisible());
+    QCOMPARE(f.baud->currentIndex(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(exit.count(), 0);
+}
+
+void MainWindowTest::escapePressesExit_data() {
+    QTest::addColumn<QString>("focused");
+
+    QTest::newRow("crystal selector") << "ComboBox1";
+    QTest::newRow("baud-rate selector") << "ComboBox2";
+    QTest::newRow("exit button") << "BitBtn1";
+}
+
+void MainWindowTest::escapePressesExit() {
+    QFETCH(QString, focused);
+
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    QSignalSpy exit(f.window.get(), &MainWindow::exitRequested);
+    f.focus(f.window->findChild<QWidget*>(focused));
+
+    f.press(Qt::Key_Escape);
+
+    QCOMPARE(exit.count(), 1);
+}
+
+void MainWindowTest::escapeWithOpenListOnlyClosesIt() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    QSignalSpy exit(f.window.get(), &MainWindow::exitRequested);
+    QSignalSpy changed(f.crystal, &SelectorComboBox::userChanged);
+    f.crystal->showPopup();
+    QTRY_VERIFY(f.crystal->view()->isVisible());
+
+    f.press(Qt::Key_Escape);
+
+    QTRY_VERIFY(!f.crystal->view()->isVisible());
+    QCOMPARE(exit.count(), 0);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(f.results(), kFirstResults);
+}
+
+void MainWindowTest::enterOrSpaceOnButtonPressesIt_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+void MainWindowTest::enterOrSpaceOnButtonPressesIt() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    QSignalSpy exit(f.window.get(), &MainWindow::exitRequested);
+    f.focus(f.exitButton);
+
+    f.press(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(exit.count(), 1);
+}
+
+void MainWindowTest::tabOrderCyclesAndHighlightsSelectorText() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    QTRY_VERIFY(f.crystal->hasFocus());
+
+    f.press(Qt::Key_Tab);
+    QTRY_VERIFY(f.baud->hasFocus());
+    QCOMPARE(f.baud->lineEdit()->selectedText(), QString("300"));
+    f.press(Qt::Key_Tab);
+    QTRY_VERIFY(f.exitButton->hasFocus());
+    f.press(Qt::Key_Tab);
+    QTRY_VERIFY(f.crystal->hasFocus());
+    QCOMPARE(f.crystal->lineEdit()->selectedText(), QString("1 MHz"));
+
+    f.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(f.exitButton->hasFocus());
+    f.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(f.baud->hasFocus());
+}
+
+void MainWindowTest::exitButtonReadsKoniecWithGlyph() {
+    Fixture f;
+    QCOMPARE(f.exitButton->text(), QString("Koniec"));
+    QCOMPARE(f.exitButton->size(), QSize(75, 25));
+    QCOMPARE(f.exitButton->iconSize(), QSize(18, 18));
+    const QImage normal = f.exitButton->icon().pixmap(QSize(18, 18)).toImage();
+    const QImage disabled = f.exitButton->icon().pixmap(QSize(18, 18), QIcon::Disabled).toImage();
+    QCOMPARE(normal.size(), QSize(18, 18));
+    // The sign is red where its ring crosses the top edge; greyed when disabled.
+    const QColor ringTop = normal.pixelColor(9, 3);
+    QVERIFY2(ringTop.red() > 150 && ringTop.green() < 80 && ringTop.blue() < 80,
+             qPrintable(ringTop.name()));
+    const QColor greyTop = disabled.pixelColor(9, 2);
+    QVERIFY2(greyTop.alpha() > 0 && greyTop.red() == greyTop.green(), qPrintable(greyTop.name()));
+}
+
+void MainWindowTest::newDecimalMarkShowsFromNextChange() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+
+    f.window->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(f.results(), kFirstResults);
+
+    f.focus(f.baud);
+    f.press(Qt::Key_Down);
+    QCOMPARE(f.results(), (Results{"103.166666666667", "103  0x67", "0.161812297734632"}));
+}
+
+void MainWindowTest::resizingMovesNothingAndTooSmallScrolls() {
+    Fixture f;
+    QVERIFY(f.showAndActivate());
+    auto* area = f.window->findChild<QScrollArea*>();
+    const QList<QWidget*> controls =
+        area->widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QList<QRect> stored;
+    for (const QWidget* control : controls) {
+        stored << control->geometry();
+    }
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+
+    f.window->resize(800, 600);
+    QTRY_COMPARE(area->viewport()->size().width(), 800);
+    for (int i = 0; i < controls.size(); ++i) {
+        QCOMPARE(controls[i]->geometry(), stored[i]);
+    }
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+
+    f.window->resize(150, 100);
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    for (int i = 0; i < controls.size(); ++i) {
+        QCOMPARE(controls[i]->geometry(), stored[i]);
+    }
+}
+
+void MainWindowTest::accessibility() {
+    Fixture f;
+    QCOMPARE(f.window->findChild<QLabel*>("Label1")->buddy(), f.crystal);
+    QCOMPARE(f.window->findChild<QLabel*>("Label2")->buddy(), f.baud);
+    for (const char* result : {"Label5", "Label6", "Label8"}) {
+        auto* label = f.window->findChild<QLabel*>(result);
+        QVERIFY2(!label->accessibleDescription().isEmpty(), result);
+        QVERIFY2(label->accessibleName().isEmpty(), result);
+    }
+
+    // Created in the stored order, so a screen reader lists them so.
+    QStringList order;
+    for (const QObject* child : f.crystal->parentWidget()->children()) {
+        if (child->isWidgetType()) {
+            order << child->objectName();
+        }
+    }
+    QCOMPARE(order, (QStringList{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
+                                 "Label7", "Label8", "ComboBox1", "ComboBox2", "BitBtn1"}));
+}

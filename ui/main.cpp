@@ -1,0 +1,42 @@
+#include "application_title.h"
+#include "main_window.h"
+#include "start_failure.h"
+#include "termination_signals.h"
+#include "unreachable_report.h"
+
+#include <QIcon>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (const int size : {128, 96, 64, 48, 32}) {
+        icon.addFile(QStringLiteral(":/icons/ubrr-calc-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
+    const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
+    // The title names the application to the desktop (the X11 window class);
+    // the window's own caption stays as the layout has it.
+    QCoreApplication::setApplicationName(title);
+    QGuiApplication::setDesktopFileName(QStringLiteral("ubrr-calc"));
+    QApplication::setWindowIcon(ApplicationIcon());
+    ExitOnTerminationSignals();
+    try {
+        MainWindow window(std::make_unique<MessageBoxReport>(title));
+        QObject::connect(&window, &MainWindow::exitRequested, [] { QCoreApplication::exit(0); });
+        window.show();
+        QApplication::exec();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: nie można utworzyć okna: %s\n", qPrintable(title), error.what());
+        return 1;
+    }
+    return 0;
+}

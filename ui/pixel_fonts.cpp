@@ -1,0 +1,23 @@
+#include "pixel_fonts.h"
+
+#include <QWidget>
+
+namespace {
+
+void ApplyFontPixelSize(QWidget* widget) {
+    const QVariant pixelSize = widget->property("fontPixelSize");
+    if (pixelSize.isValid()) {
+        QFont font = widget->font();
+        font.setPixelSize(pixelSize.toInt());
+        widget->setFont(font);
+    }
+}
+
+} // namespace
+
+void ApplyFontPixelSizes(QWidget* root) {
+    ApplyFontPixelSize(root);
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        ApplyFontPixelSize(widget);
+    }
+}

@@ -1,0 +1,169 @@
+#include "selector_combo_box.h"
+
+#include "selector_tables.h"
+
+#include <QAbstractItemView>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace {
+
+bool IsPrintableTyping(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    const QString text = event.text();
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+} // namespace
+
+SelectorComboBox::SelectorComboBox(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::activated, this, &SelectorComboBox::chooseFromList);
+}
+
+void SelectorComboBox::setEntries(const ubrr::SelectorTable& table) {
+    // Editable and inserting nothing as the layout makes it, created so that
+    // its edit field stands right behind it in the tab order.
+    Q_ASSERT(isEditable() && insertPolicy() == QComboBox::NoInsert);
+    // The stock completer completes inline but leaves the index where it was.
+    setCompleter(nullptr);
+    QLineEdit* edit = lineEdit();
+    // The combo box would select an entry matching the typed text on Enter or
+    // when the focus leaves, behind the user's back.
+    disconnect(edit, &QLineEdit::returnPressed, this, nullptr);
+    disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+    connect(edit, &QLineEdit::textEdited, this, &SelectorComboBox::unselectKeepingText);
+    view()->installEventFilter(this);
+
+    const QSignalBlocker blocker(this);
+    clear();
+    for (std::int32_t index = 0; index < table.size(); ++index) {
+        const std::string_view text = table.displayText(index);
+        addItem(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    setCurrentIndex(0);
+    reportedIndex_ = 0;
+}
+
+void SelectorComboBox::keyPressEvent(QKeyEvent* event) {
+    const std::optional<ulong> listKey = std::exchange(listClosingKeyTimestamp_, std::nullopt);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        if (listKey == event->timestamp()) {
+            return; // the list has closed on this very key
+        }
+        // Not for the edit field: the window decides (Escape presses "Koniec").
+        event->ignore();
+        return;
+    default:
+        break;
+    }
+    if (IsPrintableTyping(*event) && completeTypedText(event->text())) {
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void SelectorComboBox::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    // So that the next typed character starts a new search.
+    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason) {
+        lineEdit()->selectAll();
+    }
+}
+
+void SelectorComboBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    // Only the focused selector shows its highlight; opening the list keeps it.
+    if (event->reason() != Qt::PopupFocusReason) {
+        lineEdit()->deselect();
+    }
+}
+
+bool SelectorComboBox::eventFilter(QObject* watched, QEvent* event) {
+    // The open list closes on Escape or Enter while the key is offered as a
+    // shortcut, and the key itself then comes to this selector; it must not
+    // go on to the window as well.
+    if (watched == view() && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return ||
+            key->key() == Qt::Key_Enter) {
+            listClosingKeyTimestamp_ = key->timestamp();
+        }
+    }
+    // Up and Down in the open list choose at once, as they do with it closed.
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & Qt::AltModifier)) {
+            if (key->key() == Qt::Key_Up) {
+                return stepInOpenList(-1);
+            }
+            if (key->key() == Qt::Key_Down) {
+                return stepInOpenList(1);
+            }
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+bool SelectorComboBox::completeTypedText(const QString& typed) {
+    QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const QString prefix =
+        (edit->hasSelectedText() ? text.left(edit->selectionStart()) : text) + typed;
+    for (int index = 0; index < count(); ++index) {
+        const QString entry = itemText(index);
+        if (entry.startsWith(prefix, Qt::CaseInsensitive)) {
+            setCurrentIndex(index);
+            const QString completed = prefix + entry.mid(prefix.size());
+            edit->setText(completed);
+            edit->setSelection(completed.size(), prefix.size() - completed.size());
+            report(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SelectorComboBox::stepInOpenList(int step) {
+    const int current = view()->currentIndex().row();
+    const int target = current < 0 ? 0 : current + step;
+    if (target >= 0 && target < count()) {
+        view()->setCurrentIndex(model()->index(target, modelColumn(), rootModelIndex()));
+        setCurrentIndex(target);
+        chooseFromList(target);
+    }
+    return true;
+}
+
+void SelectorComboBox::chooseFromList(int index) {
+    lineEdit()->selectAll();
+    report(index);
+}
+
+void SelectorComboBox::unselectKeepingText() {
+    QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    // Unselecting the entry empties the edit field; the user's text stays.
+    setCurrentIndex(-1);
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+    reportedIndex_ = -1;
+    emit userChanged();
+}
+
+void SelectorComboBox::report(int index) {
+    if (index != reportedIndex_) {
+        reportedIndex_ = index;
+        emit userChanged();
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QComboBox>
+#include <optional>
+
+namespace ubrr {
+class SelectorTable;
+}
+
+// An editable selector over a constant table. userChanged() fires for the
+// user's changes only, never for changes made by code, and currentIndex() is
+// -1 while the edit field holds a text of the user's own:
+// - choosing an entry (a click in the list, Up, Down) selects it;
+// - a typed printable character completes to the first entry, in list order
+//   and ignoring case, that begins with the text in front of the highlight
+//   plus that character, highlighting the rest; firing only when the entry
+//   differs. When no entry begins so, the character is typed as usual;
+// - every other edit (Backspace, Delete, cut, paste) selects no entry, even
+//   when the text left equals an entry's.
+// Nothing is ever added to the list, and Enter and Escape are left to the
+// window unless the list is open.
+class SelectorComboBox : public QComboBox {
+    Q_OBJECT
+
+  public:
+    explicit SelectorComboBox(QWidget* parent = nullptr);
+
+    // Fills the list from `table` and selects its first entry, firing nothing.
+    void setEntries(const ubrr::SelectorTable& table);
+
+  signals:
+    void userChanged();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool completeTypedText(const QString& typed);
+    bool stepInOpenList(int step);
+    void chooseFromList(int index);
+    void unselectKeepingText();
+    void report(int index);
+
+    int reportedIndex_ = -1;
+    std::optional<ulong> listClosingKeyTimestamp_;
+};
