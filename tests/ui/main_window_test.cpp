@@ -2,7 +2,7 @@
 
 #include "main_window.h"
 #include "selector_combo_box.h"
-#include "unreachable_report.h"
+#include "window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,80 +19,8 @@ namespace {
 
 const QString kUnreachable = "Wartość nie może zostać osiągnięta!";
 
-struct Results {
-    QString ubrr;     // Label5
-    QString reg;      // Label8
-    QString errorPct; // Label6
-
-    bool operator==(const Results& other) const {
-        return ubrr == other.ubrr && reg == other.reg && errorPct == other.errorPct;
-    }
-};
-
 const Results kFirstResults{"207,333333333333", "207  0xCF", "0,161030595813209"};
 const Results kEmpty{};
-
-// Stands in for the message box: notes what the labels showed while it was
-// open.
-class RecordingReport : public UnreachableReport {
-  public:
-    RecordingReport(QList<QString>* messages, QList<Results>* shownMeanwhile,
-                    std::function<Results()> results)
-        : messages_(messages), shownMeanwhile_(shownMeanwhile), results_(std::move(results)) {}
-
-    void show(const QString& message) override {
-        messages_->append(message);
-        shownMeanwhile_->append(results_());
-    }
-
-  private:
-    QList<QString>* messages_;
-    QList<Results>* shownMeanwhile_;
-    std::function<Results()> results_;
-};
-
-// A window with its report recorded, shown and active.
-class Fixture {
-  public:
-    Fixture() {
-        window = std::make_unique<MainWindow>(std::make_unique<RecordingReport>(
-            &reports, &shownDuringReport, [this] { return results(); }));
-        crystal = window->findChild<SelectorComboBox*>("ComboBox1");
-        baud = window->findChild<SelectorComboBox*>("ComboBox2");
-        exitButton = window->findChild<QPushButton*>("BitBtn1");
-    }
-
-    bool showAndActivate() {
-        window->show();
-        return QTest::qWaitForWindowActive(window.get());
-    }
-
-    QString text(const char* labelName) const {
-        return window->findChild<QLabel*>(labelName)->text();
-    }
-    Results results() const { return {text("Label5"), text("Label8"), text("Label6")}; }
-
-    // Keys go through the window system, to the focus or to the open list.
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window->windowHandle(), key, modifiers);
-    }
-    void type(const QString& characters) {
-        for (const QChar c : characters) {
-            QTest::keyClick(window->windowHandle(), c.toLatin1());
-        }
-    }
-    void focus(QWidget* widget) {
-        widget->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(widget->hasFocus());
-    }
-
-    std::unique_ptr<MainWindow> window;
-    SelectorComboBox* crystal = nullptr;
-    SelectorComboBox* baud = nullptr;
-    QPushButton* exitButton = nullptr;
-    QList<QString> reports;
-    QList<Results> shownDuringReport;
-};
 
 } // namespace
 
@@ -123,7 +51,7 @@ void MainWindowTest::layoutAsStored() {
     QFETCH(bool, bold);
     QFETCH(QString, caption);
 
-    Fixture f;
+    WindowFixture f;
     QCOMPARE(f.window->objectName(), QString("Form1"));
     QCOMPARE(f.window->windowTitle(), QString("Obliczanie UBRR i % błędów"));
     QCOMPARE(f.window->pos(), QPoint(291, 209));
@@ -143,7 +71,7 @@ void MainWindowTest::layoutAsStored() {
 }
 
 void MainWindowTest::firstResultsBeforeShowingAndFocusOnCrystal() {
-    Fixture f;
+    WindowFixture f;
     QVERIFY(!f.window->isVisible());
     QCOMPARE(f.results(), kFirstResults);
     QCOMPARE(f.crystal->count(), 9);
@@ -156,7 +84,7 @@ void MainWindowTest::firstResultsBeforeShowingAndFocusOnCrystal() {
 }
 
 void MainWindowTest::unreachablePairReportsWhileOldResultsShowThenEmpties() {
-    Fixture f;
+    WindowFixture f;
     QVERIFY(f.showAndActivate());
     f.focus(f.baud);
     f.type("38");
@@ -168,7 +96,7 @@ void MainWindowTest::unreachablePairReportsWhileOldResultsShowThenEmpties() {
 }
 
 void MainWindowTest::validChoiceAfterUnreachableGivesFreshStartResults() {
-    Fixture f;
+    WindowFixture f;
     QVERIFY(f.showAndActivate());
     f.focus(f.baud);
     f.type("115");
@@ -185,7 +113,7 @@ void MainWindowTest::validChoiceAfterUnreachableGivesFreshStartResults() {
 }
 
 void MainWindowTest::backspaceAfterUnreachableReportsAgain() {
-    Fixture f;
+    WindowFixture f;
     QVERIFY(f.showAndActivate());
     f.focus(f.baud);
     f.type("38");
@@ -248,7 +176,7 @@ void MainWindowTest::typing() {
     QFETCH(int, changes);
     QFETCH(QString, ubrr);
 
-    Fixture f;
+    WindowFixture f;
     QVERIFY(f.showAndActivate());
     auto* combo = f.window->findChild<SelectorComboBox*>(selector);
     f.focus(combo);
@@ -284,7 +212,7 @@ void MainWindowTest::otherEditsSelectNoEntryEvenWhenTextMatches() {
     QFETCH(int, modifiers);
     QFETCH(QString, text);
 
-    Fixture f;
+    WindowFixture f;
     QVERIFY(f.showAndActivate());
     f.focus(f.baud);
     QApplication::clipboard()->setText(clipboard);
@@ -299,7 +227,7 @@ void MainWindowTest::otherEditsSelectNoEntryEvenWhenTextMatches() {
 }
 
 void MainWindowTest::leavingTypedTextSelectsNothing() {
-    Fixture f;
+    WindowFixture f;
     QVERIFY(f.showAndActivate());
     f.focus(f.baud);
     QApplication::clipboard()->setText("600");
@@ -316,7 +244,7 @@ void MainWindowTest::leavingTypedTextSelectsNothing() {
 }
 
 void MainWindowTest::arrowKeysChooseWithListClosedOrOpen() {
-    Fixture f;
+    WindowFixture f;
     QVERIFY(f.showAndActivate());
     f.focus(f.crystal);
     QSignalSpy changed(f.crystal, &SelectorComboBox::userChanged);
@@ -351,7 +279,7 @@ void MainWindowTest::arrowKeysChooseWithListClosedOrOpen() {
 }
 
 void MainWindowTest::enterInSelectorDoesNothing() {
-    Fixture f;
+    WindowFixture f;
     QVERIFY(f.showAndActivate());
     QSignalSpy exit(f.window.get(), &MainWindow::exitRequested);
     f.focus(f.crystal);
@@ -370,7 +298,7 @@ void MainWindowTest::enterInSelectorDoesNothing() {
 }
 
 void MainWindowTest::enterInOpenListOnlyCloses() {
-    Fixture f;
+    WindowFixture f;
     QVERIFY(f.showAndActivate());
     QSignalSpy exit(f.window.get(), &MainWindow::exitRequested);
     f.focus(f.baud);
@@ -398,7 +326,7 @@ void MainWindowTest::escapePressesExit_data() {
 void MainWindowTest::escapePressesExit() {
     QFETCH(QString, focused);
 
-    Fixture f;
+    WindowFixture f;
     QVERIFY(f.showAndActivate());
     QSignalSpy exit(f.window.get(), &MainWindow::exitRequested);
     f.focus(f.window->findChild<QWidget*>(focused));
@@ -409,7 +337,7 @@ void MainWindowTest::escapePressesExit() {
 }
 
 void MainWindowTest::escapeWithOpenListOnlyClosesIt() {
-    Fixture f;
+    WindowFixture f;
     QVERIFY(f.showAndActivate());
     QSignalSpy exit(f.window.get(), &MainWindow::exitRequested);
     QSignalSpy changed(f.crystal, &SelectorComboBox::userChanged);
@@ -437,7 +365,7 @@ void MainWindowTest::enterOrSpaceOnButtonPressesIt() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
 
-    Fixture f;
+    WindowFixture f;
     QVERIFY(f.showAndActivate());
     QSignalSpy exit(f.window.get(), &MainWindow::exitRequested);
     f.focus(f.exitButton);
@@ -448,7 +376,7 @@ void MainWindowTest::enterOrSpaceOnButtonPressesIt() {
 }
 
 void MainWindowTest::tabOrderCyclesAndHighlightsSelectorText() {
-    Fixture f;
+    WindowFixture f;
     QVERIFY(f.showAndActivate());
     QTRY_VERIFY(f.crystal->hasFocus());
 
@@ -468,7 +396,7 @@ void MainWindowTest::tabOrderCyclesAndHighlightsSelectorText() {
 }
 
 void MainWindowTest::exitButtonReadsKoniecWithGlyph() {
-    Fixture f;
+    WindowFixture f;
     QCOMPARE(f.exitButton->text(), QString("Koniec"));
     QCOMPARE(f.exitButton->size(), QSize(75, 25));
     QCOMPARE(f.exitButton->iconSize(), QSize(18, 18));
@@ -484,7 +412,7 @@ void MainWindowTest::exitButtonReadsKoniecWithGlyph() {
 }
 
 void MainWindowTest::newDecimalMarkShowsFromNextChange() {
-    Fixture f;
+    WindowFixture f;
     QVERIFY(f.showAndActivate());
 
     f.window->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -496,7 +424,7 @@ void MainWindowTest::newDecimalMarkShowsFromNextChange() {
 }
 
 void MainWindowTest::resizingMovesNothingAndTooSmallScrolls() {
-    Fixture f;
+    WindowFixture f;
     QVERIFY(f.showAndActivate());
     auto* area = f.window->findChild<QScrollArea*>();
     const QList<QWidget*> controls =
@@ -524,7 +452,7 @@ void MainWindowTest::resizingMovesNothingAndTooSmallScrolls() {
 }
 
 void MainWindowTest::accessibility() {
-    Fixture f;
+    WindowFixture f;
     QCOMPARE(f.window->findChild<QLabel*>("Label1")->buddy(), f.crystal);
     QCOMPARE(f.window->findChild<QLabel*>("Label2")->buddy(), f.baud);
     for (const char* result : {"Label5", "Label6", "Label8"}) {

@@ -1,0 +1,17 @@
+#include "polish_test_run.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTest>
+
+int RunTestsUnderPolishSettings(int argc, char* argv[], std::initializer_list<QObject*> tests) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    int failures = 0;
+    for (QObject* test : tests) {
+        failures += QTest::qExec(test, argc, argv);
+    }
+    return failures == 0 ? 0 : 1;
+}
