@@ -23,7 +23,8 @@ ctest --test-dir build/native --output-on-failure -L '^core$' -T memcheck \
     --overwrite MemoryCheckCommandOptions="--error-exitcode=1 --errors-for-leak-kinds=definite --leak-check=full"
 
 # Everything again under AddressSanitizer and UndefinedBehaviorSanitizer; the
-# benchmarks are built too, so that they keep compiling.
+# benchmarks are built too, so that they keep compiling. The window soak runs
+# its short run here; the full run above covers the rest.
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUBRR_WERROR=ON \
     -DUBRR_SANITIZE=ON -DUBRR_BENCHMARKS=ON
 cmake --build build/asan -j "$jobs"
@@ -31,4 +32,4 @@ QT_QPA_PLATFORM=offscreen \
     ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp" \
-    ctest --test-dir build/asan --output-on-failure -j "$jobs"
+    ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE '^soak$'

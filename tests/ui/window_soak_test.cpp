@@ -50,6 +50,39 @@ const QString kControlAlphabet = [] {
     return alphabet;
 }();
 
+struct KeyStroke {
+    SoakAction action;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// The events that are one key press.
+const KeyStroke kKeyStrokes[] = {
+    {SoakAction::Backspace, Qt::Key_Backspace, Qt::NoModifier},
+    {SoakAction::Delete, Qt::Key_Delete, Qt::NoModifier},
+    {SoakAction::Up, Qt::Key_Up, Qt::NoModifier},
+    {SoakAction::Down, Qt::Key_Down, Qt::NoModifier},
+    {SoakAction::PageUp, Qt::Key_PageUp, Qt::NoModifier},
+    {SoakAction::PageDown, Qt::Key_PageDown, Qt::NoModifier},
+    {SoakAction::Home, Qt::Key_Home, Qt::NoModifier},
+    {SoakAction::End, Qt::Key_End, Qt::NoModifier},
+    {SoakAction::Left, Qt::Key_Left, Qt::NoModifier},
+    {SoakAction::Right, Qt::Key_Right, Qt::NoModifier},
+    {SoakAction::SelectToStart, Qt::Key_Home, Qt::ShiftModifier},
+    {SoakAction::SelectToEnd, Qt::Key_End, Qt::ShiftModifier},
+    {SoakAction::Tab, Qt::Key_Tab, Qt::NoModifier},
+    {SoakAction::BackTab, Qt::Key_Backtab, Qt::ShiftModifier},
+    {SoakAction::Return, Qt::Key_Return, Qt::NoModifier},
+    {SoakAction::KeypadEnter, Qt::Key_Enter, Qt::KeypadModifier},
+    {SoakAction::Escape, Qt::Key_Escape, Qt::NoModifier},
+    {SoakAction::AltDown, Qt::Key_Down, Qt::AltModifier},
+    {SoakAction::AltUp, Qt::Key_Up, Qt::AltModifier},
+    {SoakAction::F4, Qt::Key_F4, Qt::NoModifier},
+    {SoakAction::SelectAll, Qt::Key_A, Qt::ControlModifier},
+    {SoakAction::Cut, Qt::Key_X, Qt::ControlModifier},
+    {SoakAction::Undo, Qt::Key_Z, Qt::ControlModifier},
+};
+
 QList<QMessageBox*> OpenMessageBoxes() {
     QList<QMessageBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -193,71 +226,17 @@ SelectorComboBox* WindowSoakTest::selector(std::uint64_t arg) const {
 
 void WindowSoakTest::apply(const SoakEvent& event) {
     WindowFixture& f = *fixture_;
+    for (const KeyStroke& stroke : kKeyStrokes) {
+        if (stroke.action == event.action) {
+            f.press(stroke.key, stroke.modifiers);
+            return;
+        }
+    }
     switch (event.action) {
     case SoakAction::TypeAscii:
     case SoakAction::TypeDigit:
     case SoakAction::TypePolish:
         f.typeCharacter(TypedCharacter(event));
-        break;
-    case SoakAction::Backspace:
-        f.press(Qt::Key_Backspace);
-        break;
-    case SoakAction::Delete:
-        f.press(Qt::Key_Delete);
-        break;
-    case SoakAction::Up:
-        f.press(Qt::Key_Up);
-        break;
-    case SoakAction::Down:
-        f.press(Qt::Key_Down);
-        break;
-    case SoakAction::PageUp:
-        f.press(Qt::Key_PageUp);
-        break;
-    case SoakAction::PageDown:
-        f.press(Qt::Key_PageDown);
-        break;
-    case SoakAction::Home:
-        f.press(Qt::Key_Home);
-        break;
-    case SoakAction::End:
-        f.press(Qt::Key_End);
-        break;
-    case SoakAction::Left:
-        f.press(Qt::Key_Left);
-        break;
-    case SoakAction::Right:
-        f.press(Qt::Key_Right);
-        break;
-    case SoakAction::SelectToStart:
-        f.press(Qt::Key_Home, Qt::ShiftModifier);
-        break;
-    case SoakAction::SelectToEnd:
-        f.press(Qt::Key_End, Qt::ShiftModifier);
-        break;
-    case SoakAction::Tab:
-        f.press(Qt::Key_Tab);
-        break;
-    case SoakAction::BackTab:
-        f.press(Qt::Key_Backtab, Qt::ShiftModifier);
-        break;
-    case SoakAction::Return:
-        f.press(Qt::Key_Return);
-        break;
-    case SoakAction::KeypadEnter:
-        f.press(Qt::Key_Enter, Qt::KeypadModifier);
-        break;
-    case SoakAction::Escape:
-        f.press(Qt::Key_Escape);
-        break;
-    case SoakAction::AltDown:
-        f.press(Qt::Key_Down, Qt::AltModifier);
-        break;
-    case SoakAction::AltUp:
-        f.press(Qt::Key_Up, Qt::AltModifier);
-        break;
-    case SoakAction::F4:
-        f.press(Qt::Key_F4);
         break;
     case SoakAction::ShowList:
         openList(selector(event.arg));
@@ -302,15 +281,6 @@ void WindowSoakTest::apply(const SoakEvent& event) {
     case SoakAction::PasteMegabyte:
         paste(RandomText(event.arg, qsizetype(1) << 20, kPasteAlphabet));
         break;
-    case SoakAction::SelectAll:
-        f.press(Qt::Key_A, Qt::ControlModifier);
-        break;
-    case SoakAction::Cut:
-        f.press(Qt::Key_X, Qt::ControlModifier);
-        break;
-    case SoakAction::Undo:
-        f.press(Qt::Key_Z, Qt::ControlModifier);
-        break;
     case SoakAction::ChooseUnreachablePair: {
         const auto [crystal, baud] =
             unreachablePairs_[qsizetype(event.arg % std::uint64_t(unreachablePairs_.size()))];
@@ -318,6 +288,8 @@ void WindowSoakTest::apply(const SoakEvent& event) {
         chooseInList(f.baud, baud);
         break;
     }
+    default:
+        break;
     }
 }
 
