@@ -113,12 +113,11 @@ QString Describe(const Results& results) {
 } // namespace
 
 void WindowSoakTest::initTestCase() {
-    // The offscreen platform warns on every list opened; the run would drown
-    // in these.
+    // The offscreen platform warns of what it lacks (raising, grabbing the
+    // keyboard) on every list opened; the run would drown in these.
     previousHandler = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (message != QLatin1String("This plugin does not support raise()") &&
-                message != QLatin1String("This plugin does not support grabbing the keyboard")) {
+            if (!message.startsWith(QLatin1String("This plugin does not support"))) {
                 previousHandler(type, context, message);
             }
         });
