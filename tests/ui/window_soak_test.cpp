@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -136,6 +137,10 @@ void WindowSoakTest::randomUserEventsKeepWindowRight() {
                 static_cast<unsigned long long>(seed));
     std::fflush(stdout);
     random_.seed(seed);
+    // Typing into an open list searches it, joining keys that come within
+    // this interval of each other; a run that keeps joining them replays alike
+    // however fast the machine is.
+    QApplication::setKeyboardInputInterval(std::numeric_limits<int>::max());
     unreachablePairs_ = UnreachablePairs();
     QVERIFY(!unreachablePairs_.isEmpty());
 
@@ -166,9 +171,14 @@ void WindowSoakTest::randomUserEventsKeepWindowRight() {
         if (expectsExit(event)) {
             ++expectedExits_;
         }
+        const bool listWasOpen = QApplication::activePopupWidget() != nullptr;
         apply(event);
         reactivateWindowAfterList();
         checkWindow();
+        const bool tabbed = event.action == SoakAction::Tab || event.action == SoakAction::BackTab;
+        if (tabbed && !listWasOpen) {
+            checkTabbedSelectorHighlighted();
+        }
         if (!firstFailure_.isEmpty()) {
             QStringList last(recent.begin(), recent.end());
             QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3\n  last events: %4\n  replay: "
@@ -426,6 +436,16 @@ void WindowSoakTest::checkWindow() {
     if (!OpenMessageBoxes().isEmpty() || report_->nested() > 0) {
         fail(QStringLiteral("a message box stayed open or opened over another"));
     }
+    for (const SelectorComboBox* combo : {f.crystal, f.baud}) {
+        // Any edit that leaves other text selects no entry.
+        const int index = combo->currentIndex();
+        if (index >= 0 &&
+            combo->lineEdit()->text().compare(combo->itemText(index), Qt::CaseInsensitive) != 0) {
+            fail(QStringLiteral("%1 selects '%2' while it reads '%3'")
+                     .arg(combo->objectName(), combo->itemText(index),
+                          combo->lineEdit()->text().left(40)));
+        }
+    }
     // Nothing may change a selection without a recalculation.
     expected_->recalculate(f.crystal->currentIndex(), f.baud->currentIndex());
     if (f.results() != expected_->results()) {
@@ -441,6 +461,18 @@ void WindowSoakTest::checkWindow() {
         fail(QStringLiteral("\"Koniec\" pressed %1 times, expected %2")
                  .arg(exits_)
                  .arg(expectedExits_));
+    }
+}
+
+void WindowSoakTest::checkTabbedSelectorHighlighted() {
+    // So that the next typed character starts a new search.
+    for (const SelectorComboBox* combo : {fixture_->crystal, fixture_->baud}) {
+        const QLineEdit* edit = combo->lineEdit();
+        if (combo->hasFocus() && edit->selectedText() != edit->text()) {
+            fail(QStringLiteral("%1 took the focus by Tab with '%2' of '%3' highlighted")
+                     .arg(combo->objectName(), edit->selectedText().left(40),
+                          edit->text().left(40)));
+        }
     }
 }
 

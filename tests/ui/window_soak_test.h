@@ -38,6 +38,7 @@ class WindowSoakTest : public QObject {
     void showRealBox(const QString& message);
     void onUserChanged();
     void checkWindow();
+    void checkTabbedSelectorHighlighted();
     void fail(const QString& what);
 
     std::unique_ptr<WindowFixture> fixture_;
