@@ -75,9 +75,7 @@ TEST(ApplySelection, CrystalMinusOneKeepsFrequencyWhileRateFollows) {
     EXPECT_EQ(state.CrystalFrequency, 8000000);
     EXPECT_EQ(state.BaudRate, 19200);
 
-    SelectionState fresh;
-    SelectIndices(fresh, 3, 7);
-    ExpectSameResult(ComputeRegisterResult(state), ComputeRegisterResult(fresh));
+    ExpectSameResult(ComputeRegisterResult(state), ComputeForIndices(3, 7));
 }
 
 TEST(ApplySelection, BothMinusOneRepeatsPreviousComputation) {

@@ -1,6 +1,5 @@
 #include "math_errors.h"
 #include "register_test_helpers.h"
-#include "result_texts.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -59,11 +58,8 @@ TEST(ComputeRegisterResult, FailureKeepsPreviousErrorRatio) {
 }
 
 TEST(ComputeRegisterResult, RecoversAfterEveryKindOfFailure) {
-    SelectionState fresh;
-    SelectIndices(fresh, 8, 13);
-    const RegisterResult expected = ComputeRegisterResult(fresh);
-    const ResultTexts expectedTexts =
-        FormatResultTexts(expected.UbrrValue, expected.ErrorRatio, expected.RegisterValue, ',');
+    const RegisterResult expected = ComputeForIndices(8, 13);
+    const ResultTexts expectedTexts = FormatTexts(expected, ',');
 
     for (const auto& c : kFailures) {
         SelectionState state{c.crystalHz, c.baudRate, kPreviousError, kPreviousUbrr};
@@ -73,8 +69,7 @@ TEST(ComputeRegisterResult, RecoversAfterEveryKindOfFailure) {
         ExpectSameResult(actual, expected);
         EXPECT_EQ(state.UbrrValue, expected.UbrrValue) << c.name;
         EXPECT_EQ(state.ErrorRatio, expected.ErrorRatio) << c.name;
-        const ResultTexts texts =
-            FormatResultTexts(actual.UbrrValue, actual.ErrorRatio, actual.RegisterValue, ',');
+        const ResultTexts texts = FormatTexts(actual, ',');
         EXPECT_EQ(texts.UbrrText, expectedTexts.UbrrText) << c.name;
         EXPECT_EQ(texts.RegisterText, expectedTexts.RegisterText) << c.name;
         EXPECT_EQ(texts.ErrorText, expectedTexts.ErrorText) << c.name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "register_result.h"
+#include "result_texts.h"
 #include "selection_state.h"
 #include "selector_tables.h"
 
@@ -13,6 +14,18 @@ namespace ubrr {
 inline void SelectIndices(SelectionState& state, int crystalIndex, int baudIndex) {
     state.CrystalFrequency = ApplySelection(CrystalTable, crystalIndex, state.CrystalFrequency);
     state.BaudRate = ApplySelection(BaudRateTable, baudIndex, state.BaudRate);
+}
+
+// A fresh state, both indices applied, computed.
+inline RegisterResult ComputeForIndices(int crystalIndex, int baudIndex) {
+    SelectionState state;
+    SelectIndices(state, crystalIndex, baudIndex);
+    return ComputeRegisterResult(state);
+}
+
+inline ResultTexts FormatTexts(const RegisterResult& result, char decimalMark) {
+    return FormatResultTexts(result.UbrrValue, result.ErrorRatio, result.RegisterValue,
+                             decimalMark);
 }
 
 inline void ExpectSameResult(const RegisterResult& actual, const RegisterResult& expected) {

@@ -3,7 +3,6 @@
 #include "exact_register_result.h"
 #include "math_errors.h"
 #include "register_test_helpers.h"
-#include "result_texts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -62,8 +61,7 @@ TEST_P(SelectorPairTest, MatchesExactArithmetic) {
     EXPECT_EQ(state.ErrorRatio, expected.errorRatio);
 
     for (const char mark : {',', '.'}) {
-        const ResultTexts texts =
-            FormatResultTexts(result.UbrrValue, result.ErrorRatio, result.RegisterValue, mark);
+        const ResultTexts texts = FormatTexts(result, mark);
         EXPECT_EQ(texts.UbrrText, ExactUbrrText(expected.ubrrValue, mark));
         EXPECT_EQ(texts.ErrorText, ExactErrorText(expected.errorRatio, mark));
         // Independent of the mark; hexadecimal written out by the C library.
@@ -158,11 +156,8 @@ TEST(SelectorPairs, QuotientStaysExtendedUntilOneIsSubtracted) {
     for (const auto& c : kDoubleFirstCases) {
         expectedDiffer.insert({c.crystalHz, c.baudRate});
         SelectionState state{c.crystalHz, c.baudRate, 0, 0};
-        const RegisterResult result = ComputeRegisterResult(state);
-        const std::string text =
-            FormatResultTexts(result.UbrrValue, result.ErrorRatio, result.RegisterValue, ',')
-                .ErrorText;
-        EXPECT_EQ(text, c.errorText) << c.crystalHz << " " << c.baudRate;
+        EXPECT_EQ(FormatTexts(ComputeRegisterResult(state), ',').ErrorText, c.errorText)
+            << c.crystalHz << " " << c.baudRate;
         const auto rounded =
             ExactRegisterResult(c.crystalHz, c.baudRate, QuotientPath::RoundedToDoubleFirst);
         EXPECT_EQ(ExactErrorText(rounded.errorRatio, ','), c.doubleFirstErrorText);
@@ -171,11 +166,8 @@ TEST(SelectorPairs, QuotientStaysExtendedUntilOneIsSubtracted) {
 }
 
 TEST(SelectorPairs, DotMarkIsTheDefault) {
-    SelectionState state;
-    SelectIndices(state, 0, 0);
-    const RegisterResult result = ComputeRegisterResult(state);
-    const ResultTexts dot =
-        FormatResultTexts(result.UbrrValue, result.ErrorRatio, result.RegisterValue, '.');
+    const RegisterResult result = ComputeForIndices(0, 0);
+    const ResultTexts dot = FormatTexts(result, '.');
     EXPECT_EQ(dot.UbrrText, "207.333333333333");
     EXPECT_EQ(dot.RegisterText, "207  0xCF");
     EXPECT_EQ(dot.ErrorText, "0.161030595813209");
