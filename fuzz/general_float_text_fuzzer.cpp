@@ -14,8 +14,8 @@ namespace {
 
 constexpr std::int32_t kLowestExponent = -16445;
 constexpr std::int32_t kHighestExponent = 16320;
-// Magnitudes of about 10^-8 to 10^16, where values are cheap and common.
-constexpr std::int32_t kLowestEveryday = -90;
+// Magnitudes of about 10^-41 to 10^16, where values are cheap and common.
+constexpr std::int32_t kLowestEveryday = -200;
 constexpr std::int32_t kHighestEveryday = -10;
 
 std::int32_t ExponentIn(std::int32_t lowest, std::int32_t highest, std::uint16_t raw) {

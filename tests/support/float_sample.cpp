@@ -26,7 +26,7 @@ Extended FloatSampler::next() {
                                  between(kLowestExponent, kHighestExponent));
         break;
     case 1:
-        value = Extended::finite(negative, random_() | topBit, between(-90, -10));
+        value = Extended::finite(negative, random_() | topBit, between(-200, -10));
         break;
     case 2: {
         const auto numerator = static_cast<std::int64_t>(1 + below(999999));

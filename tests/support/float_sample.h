@@ -9,7 +9,7 @@ namespace ubrr::oracle {
 
 // A reproducible stream of finite values with a 64-bit significand, in turn:
 // random significands across the whole x87 exponent range; random
-// significands around everyday magnitudes (about 10^-8 to 10^16); the nearest
+// significands around everyday magnitudes (about 10^-41 to 10^16); the nearest
 // values to short decimals k / 10^j; and the nearest values to numbers whose
 // 16th significant digit is an exact half, nudged by up to two units in the
 // last place, where the 18-digit step decides.
