@@ -144,8 +144,8 @@ TEST(GeneralFloatText, MatchesExactOracleOnSample) {
     ExpectSampleMatchesOracle(20261215, 20000);
 }
 
-// The long run: its own CTest entry with the label "sweep", which the normal
-// test command leaves out.
+// The long run, minutes: its own CTest entry that runs only on request,
+// ctest -C Sweep -L sweep.
 TEST(GeneralFloatTextSweep, MatchesExactOracle) {
     ExpectSampleMatchesOracle(1, 4000000);
 }
