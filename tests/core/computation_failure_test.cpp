@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <string>
 
 namespace ubrr {
 namespace {

@@ -18,8 +18,8 @@ struct Binary {
 };
 
 // The nearest value with `bits` significant bits to
-// +-(numerator / denominator) * 2^exponent, ties to even. Both are positive
-// and well below 2^64.
+// +-(numerator / denominator) * 2^exponent, ties to even. Both are positive,
+// the numerator below 2^120 and the denominator below 2^60.
 Binary RoundQuotient(bool negative, UInt128 numerator, UInt128 denominator, std::int32_t exponent,
                      int bits) {
     assert(numerator != 0 && denominator != 0);
