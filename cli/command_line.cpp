@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "quantity.h"
+#include "quoted_argument.h"
 #include "selector_tables.h"
 
 #include <optional>
@@ -88,7 +89,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         const bool takesValue = name == "--bits" || name == "--format";
         if (!takesValue && name != "--header" && name != "--window") {
-            return Failure("nieznana opcja „" + argument + "” (ubrr --help pokazuje użycie)");
+            return Failure("nieznana opcja " + QuotedArgument(argument) +
+                           " (ubrr --help pokazuje użycie)");
         }
         if (!takesValue && equals != std::string::npos) {
             return Failure("opcja " + name + " nie przyjmuje wartości");
@@ -106,8 +108,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (name == "--bits") {
             const std::optional<int> bits = ParseFrameBits(value);
             if (!bits) {
-                return Failure("--bits „" + value + "”: liczba bitów danych i parzystości musi " +
-                               "wynosić od " + std::to_string(kFewestFrameBits) + " do " +
+                return Failure("--bits " + QuotedArgument(value) +
+                               ": liczba bitów danych i parzystości musi " + "wynosić od " +
+                               std::to_string(kFewestFrameBits) + " do " +
                                std::to_string(kMostFrameBits));
             }
             request.frameBits = *bits;
@@ -118,7 +121,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (name == "--format") {
             const std::optional<OutputKind> format = ParseFormat(value);
             if (!format) {
-                return Failure("--format „" + value + "”: dozwolone text, tsv, json");
+                return Failure("--format " + QuotedArgument(value) + ": dozwolone text, tsv, json");
             }
             output = *format;
         } else if (name == "--header") {

@@ -1,5 +1,7 @@
 #include "quantity.h"
 
+#include "quoted_argument.h"
+
 namespace ubrr {
 namespace {
 
@@ -162,7 +164,7 @@ std::string QuantityErrorMessage(std::string_view text, QuantityKind kind,
     if (parsed.error == QuantityError::Empty) {
         return message + ": pusty argument";
     }
-    message += " „" + std::string(text) + "”: ";
+    message += " " + QuotedArgument(text) + ": ";
     switch (parsed.error) {
     case QuantityError::NotANumber:
         return message + "to nie jest liczba";
@@ -171,8 +173,8 @@ std::string QuantityErrorMessage(std::string_view text, QuantityKind kind,
     case QuantityError::Zero:
         return message + "wartość musi być większa od zera";
     case QuantityError::UnknownUnit:
-        return message + "nieznana jednostka „" + parsed.unit +
-               "” (dozwolone: " + AllowedUnits(kind) + ")";
+        return message + "nieznana jednostka " + QuotedArgument(parsed.unit) +
+               " (dozwolone: " + AllowedUnits(kind) + ")";
     case QuantityError::NotWhole:
         return message + "wartość musi być całkowitą liczbą " + std::string(KindUnit(kind));
     case QuantityError::TooLarge:

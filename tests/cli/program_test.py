@@ -47,6 +47,11 @@ BAD_ARGUMENTS = [
     (["16MHz", "--header"], "--header wymaga dokładnie jednej prędkości transmisji"),
     (["16MHz", "9600", "--header", "--format", "json"], "opcje --header i --format wykluczają się"),
     (["--window", "16MHz"], "--window nie przyjmuje innych argumentów"),
+    # Control characters are shown escaped: the message stays one line and
+    # cannot send escape sequences to the terminal.
+    (["16\nMHz"], "częstotliwość zegara „16\\x0AMHz”: to nie jest liczba"),
+    (["16MHz", "--format", "\x1b[2Jjson"], "--format „\\x1B[2Jjson”: dozwolone text, tsv, json"),
+    (["16MHz", "--\u009b31m"], "nieznana opcja „--\\xC2\\x9B31m” (ubrr --help pokazuje użycie)"),
 ]
 
 

@@ -1,0 +1,110 @@
+// Arbitrary argument lists for the command-line program: it never crashes,
+// answers a bad argument with exit code 2 and one line, and never accepts a
+// clock or rate that an independent strict reading would not give the same
+// value.
+#include "quantity.h"
+#include "ubrr_cli.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Fail(const char* what, const std::string& argument) {
+    std::fprintf(stderr, "%s: \"%s\"\n", what, argument.c_str());
+    std::abort();
+}
+
+// The documented grammar, read with a regular expression and saturating
+// 128-bit arithmetic: digits, optionally '.' or ',' and digits, optionally
+// one space and a unit.
+std::optional<std::uint32_t> StrictReading(const std::string& text, ubrr::QuantityKind kind) {
+    static const std::regex clock(R"(^([0-9]+)(?:[.,]([0-9]+))?(?: ?(Hz|kHz|k|MHz|M))?$)");
+    static const std::regex rate(R"(^([0-9]+)(?:[.,]([0-9]+))?(?: ?(k|M))?$)");
+    std::smatch match;
+    if (!std::regex_match(text, match, kind == ubrr::QuantityKind::Clock ? clock : rate)) {
+        return std::nullopt;
+    }
+    __extension__ using Wide = unsigned __int128;
+    const Wide cap = Wide{1} << 100;
+    auto saturating = [&](Wide value) { return value > cap ? cap : value; };
+
+    const std::string unit = match[3];
+    const int power = unit.empty() || unit == "Hz" ? 0 : (unit[0] == 'k' ? 3 : 6);
+    std::string fraction = match[2];
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    if (fraction.size() > static_cast<std::size_t>(power)) {
+        return std::nullopt; // not a whole number of Hz or bit/s
+    }
+    Wide value = 0;
+    for (char digit : std::string(match[1]) + fraction) {
+        value = saturating(value * 10 + static_cast<unsigned>(digit - '0'));
+    }
+    for (std::size_t i = fraction.size(); i < static_cast<std::size_t>(power); ++i) {
+        value = saturating(value * 10);
+    }
+    if (value == 0 || value > ubrr::kLargestQuantity) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+void CheckQuantity(const std::string& argument, ubrr::QuantityKind kind) {
+    const ubrr::ParsedQuantity parsed = ubrr::ParseQuantity(argument, kind);
+    const std::optional<std::uint32_t> strict = StrictReading(argument, kind);
+    if (parsed.error == ubrr::QuantityError::None) {
+        if (!strict || *strict != parsed.value) {
+            Fail("accepted a number the strict reading does not give", argument);
+        }
+    } else if (strict) {
+        Fail("refused a number the strict reading accepts", argument);
+    }
+}
+
+} // namespace
+
+// Input: the arguments, separated by NUL bytes.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> arguments(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0) {
+            arguments.emplace_back();
+        } else {
+            arguments.back().push_back(static_cast<char>(data[i]));
+        }
+    }
+    constexpr std::size_t kMostArguments = 8; // keeps each run short
+    if (arguments.size() > kMostArguments) {
+        return -1;
+    }
+    for (const std::string& argument : arguments) {
+        CheckQuantity(argument, ubrr::QuantityKind::Clock);
+        CheckQuantity(argument, ubrr::QuantityKind::BaudRate);
+    }
+
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exitCode = ubrr::RunCli(arguments, out, err, ',');
+    const std::string joined = arguments.front();
+    const std::string message = err.str();
+    const bool oneLine = message.empty() || message.find('\n') == message.size() - 1;
+    if (exitCode != ubrr::kExitSuccess && exitCode != ubrr::kExitSomeUnreachable &&
+        exitCode != ubrr::kExitBadArguments) {
+        Fail("unexpected exit code", joined);
+    }
+    if (!oneLine) {
+        Fail("a message must be one line", joined);
+    }
+    if (exitCode == ubrr::kExitBadArguments && (!out.str().empty() || message.empty())) {
+        Fail("a bad argument must give its message and no results", joined);
+    }
+    return 0;
+}
