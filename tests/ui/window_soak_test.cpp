@@ -1,6 +1,7 @@
 #include "window_soak_test.h"
 
 #include "decimal_mark.h"
+#include "result_texts.h"
 #include "selector_combo_box.h"
 #include "selector_tables.h"
 #include "soak_report.h"
@@ -21,7 +22,8 @@ namespace {
 
 QtMessageHandler previousHandler = nullptr;
 
-const QString kUnreachable = QStringLiteral("Wartość nie może zostać osiągnięta!");
+const QString kUnreachable =
+    QString::fromUtf8(ubrr::UnreachableMessage.data(), qsizetype(ubrr::UnreachableMessage.size()));
 
 std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
     bool ok = false;
