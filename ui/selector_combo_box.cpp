@@ -99,8 +99,11 @@ bool SelectorComboBox::eventFilter(QObject* watched, QEvent* event) {
             listClosingKeyTimestamp_ = key->timestamp();
         }
     }
-    // Up and Down in the open list choose at once, as they do with it closed.
     if (watched == view() && event->type() == QEvent::KeyPress) {
+        // The key came to the list, so it did not close it (Enter with no
+        // entry highlighted): a later key with the same time stamp is another.
+        listClosingKeyTimestamp_.reset();
+        // Up and Down in the open list choose at once, as they do with it closed.
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!(key->modifiers() & Qt::AltModifier)) {
             if (key->key() == Qt::Key_Up) {

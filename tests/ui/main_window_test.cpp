@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -350,6 +351,32 @@ void MainWindowTest::escapeWithOpenListOnlyClosesIt() {
     QCOMPARE(exit.count(), 0);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(f.results(), kFirstResults);
+}
+
+void MainWindowTest::escapeAfterEnterThatLeftListOpenPressesExit() {
+    WindowFixture f;
+    QVERIFY(f.showAndActivate());
+    QSignalSpy exit(f.window.get(), &MainWindow::exitRequested);
+    f.focus(f.crystal);
+    f.crystal->showPopup();
+    QTRY_VERIFY(f.crystal->view()->isVisible());
+    f.crystal->view()->setCurrentIndex(QModelIndex()); // Enter then closes nothing
+    // Keys sent directly, to give them the same time stamp, as quick keys or
+    // synthetic ones may have.
+    const ulong timestamp = 4242;
+    const auto send = [timestamp](QWidget* receiver, QEvent::Type type, Qt::Key key) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        event.setTimestamp(timestamp);
+        QCoreApplication::sendEvent(receiver, &event);
+    };
+    send(f.crystal->view(), QEvent::ShortcutOverride, Qt::Key_Return);
+    send(f.crystal->view(), QEvent::KeyPress, Qt::Key_Return);
+    QVERIFY(f.crystal->view()->isVisible());
+    f.crystal->hidePopup();
+
+    send(f.crystal, QEvent::KeyPress, Qt::Key_Escape);
+
+    QCOMPARE(exit.count(), 1);
 }
 
 void MainWindowTest::enterOrSpaceOnButtonPressesIt_data() {

@@ -26,6 +26,7 @@ class MainWindowTest : public QObject {
     void escapePressesExit_data();
     void escapePressesExit();
     void escapeWithOpenListOnlyClosesIt();
+    void escapeAfterEnterThatLeftListOpenPressesExit();
     void enterOrSpaceOnButtonPressesIt_data();
     void enterOrSpaceOnButtonPressesIt();
     void tabOrderCyclesAndHighlightsSelectorText();
