@@ -307,7 +307,10 @@ void WindowSoakTest::apply(const SoakEvent& event) {
 void WindowSoakTest::reactivateWindowAfterList() {
     // A window system gives the window back its activation when a list
     // closes; the offscreen platform leaves it with the closed list, where no
-    // focus change would reach the selectors.
+    // focus change would reach the selectors. Its activations arrive late, so
+    // they are taken in first: one left over would take the focus away in
+    // the middle of the next key.
+    QCoreApplication::processEvents();
     if (QApplication::activePopupWidget() == nullptr &&
         QGuiApplication::focusWindow() != fixture_->window->windowHandle()) {
         fixture_->window->activateWindow();
