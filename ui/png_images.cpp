@@ -11,8 +11,9 @@ QPixmap ReadPng(const QString& path) {
 
 void AddPng(QIcon& icon, const QString& path, QIcon::Mode mode) {
     icon.addPixmap(ReadPng(path), mode);
-    // The reader marks an "@2x" image as twice the pixel density itself.
-    if (qRound(qApp->devicePixelRatio()) >= 2) {
+    // Any ratio above 1 takes the "@2x" image, which the reader itself marks
+    // as of twice the pixel density.
+    if (qApp->devicePixelRatio() > 1.0) {
         QString doubleSize = path;
         doubleSize.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
         icon.addPixmap(ReadPng(doubleSize), mode);
