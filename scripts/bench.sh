@@ -24,6 +24,7 @@ python3 bench/summarize.py "$build/formatter.json" "$build/recalculation.json"
 
 if [[ -x $build/ui/ubrr-calc ]]; then
     bench/startup.sh "$build/ui/ubrr-calc" "$build/bench/bench_bare_window"
+    bench/startup.sh "$build/ui/ubrr-calc" "$build/bench/bench_widgets_window"
 else
     echo "No window built yet: start-up measured for the bare window against itself."
     bench/startup.sh "$build/bench/bench_bare_window" "$build/bench/bench_bare_window"

@@ -1,5 +1,6 @@
 #include "application_title.h"
 #include "main_window.h"
+#include "png_images.h"
 #include "start_failure.h"
 #include "termination_signals.h"
 #include "unreachable_report.h"
@@ -13,7 +14,7 @@ namespace {
 QIcon ApplicationIcon() {
     QIcon icon;
     for (const int size : {128, 96, 64, 48, 32}) {
-        icon.addFile(QStringLiteral(":/icons/ubrr-calc-%1.png").arg(size), QSize(size, size));
+        AddPng(icon, QStringLiteral(":/icons/ubrr-calc-%1.png").arg(size));
     }
     return icon;
 }

@@ -2,6 +2,7 @@
 
 #include "decimal_mark.h"
 #include "pixel_fonts.h"
+#include "png_images.h"
 #include "register_result.h"
 #include "result_texts.h"
 #include "selector_tables.h"
@@ -15,6 +16,12 @@ MainWindow::MainWindow(std::unique_ptr<UnreachableReport> report, QWidget* paren
       decimalMark_(DecimalMark(locale())) {
     ui_->setupUi(this);
     ApplyFontPixelSizes(this);
+    // The glyph is set here rather than in the layout: uic's QIcon::addFile
+    // would load every image format plugin first (see png_images.h).
+    QIcon exitGlyph;
+    AddPng(exitGlyph, QStringLiteral(":/exit_glyph.png"));
+    AddPng(exitGlyph, QStringLiteral(":/exit_glyph_disabled.png"), QIcon::Disabled);
+    ui_->BitBtn1->setIcon(exitGlyph);
     move(property("designedPosition").toPoint());
     ui_->ComboBox1->setEntries(ubrr::CrystalTable);
     ui_->ComboBox2->setEntries(ubrr::BaudRateTable);
