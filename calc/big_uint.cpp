@@ -96,8 +96,7 @@ BigQuotient DivideSmallQuotient(BigUint numerator, BigUint denominator) {
     if (numerator.compare(denominator) < 0) {
         return {0, !numerator.isZero()};
     }
-    const auto shift =
-        static_cast<std::uint32_t>(numerator.bitLength() - denominator.bitLength());
+    const auto shift = static_cast<std::uint32_t>(numerator.bitLength() - denominator.bitLength());
     assert(shift < 127);
     denominator.shiftLeft(shift);
     UInt128 quotient = 0;

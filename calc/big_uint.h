@@ -1,9 +1,9 @@
 #pragma once
 
+#include "wide_uint.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "wide_uint.h"
 
 namespace ubrr {
 

@@ -76,8 +76,7 @@ ScaledValue ScaleWithBigIntegers(std::uint64_t significand, std::int32_t power,
 
 ScaledValue ScaleByPowerOfTen(const Extended& magnitude, std::int32_t power) {
     // value * 10^power = significand * 5^power * 2^(exponent + power)
-    const std::int64_t binaryShift =
-        std::int64_t{magnitude.exponent} + power + kScaledFractionBits;
+    const std::int64_t binaryShift = std::int64_t{magnitude.exponent} + power + kScaledFractionBits;
     const std::uint64_t significand = magnitude.significand;
 
     // Everyday magnitudes fit 128-bit arithmetic.

@@ -104,16 +104,19 @@ Extended Extended::finite(bool negative, std::uint64_t significand, std::int32_t
     return Extended{Kind::Finite, negative, significand << shift, exponent - shift};
 }
 
-Extended Extended::infinity(bool negative) { return Extended{Kind::Infinity, negative, 0, 0}; }
+Extended Extended::infinity(bool negative) {
+    return Extended{Kind::Infinity, negative, 0, 0};
+}
 
-Extended Extended::nan() { return Extended{Kind::NaN, false, 0, 0}; }
+Extended Extended::nan() {
+    return Extended{Kind::NaN, false, 0, 0};
+}
 
 Extended Extended::fromInt64(std::int64_t value) {
     const bool negative = value < 0;
     // Negating in unsigned arithmetic keeps INT64_MIN exact.
-    const std::uint64_t magnitude =
-        negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
-                 : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                             : static_cast<std::uint64_t>(value);
     return finite(negative, magnitude, 0);
 }
 
@@ -167,9 +170,13 @@ double Extended::toDouble() const {
     return negative ? -magnitude : magnitude;
 }
 
-Extended Subtract(const Extended& a, const Extended& b) { return AddSigned(a, b, true); }
+Extended Subtract(const Extended& a, const Extended& b) {
+    return AddSigned(a, b, true);
+}
 
-Extended Add(const Extended& a, const Extended& b) { return AddSigned(a, b, false); }
+Extended Add(const Extended& a, const Extended& b) {
+    return AddSigned(a, b, false);
+}
 
 Extended Multiply(const Extended& a, const Extended& b) {
     const bool negative = a.negative != b.negative;

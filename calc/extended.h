@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "wide_uint.h"
+
+#include <cstdint>
 
 namespace ubrr {
 

@@ -100,8 +100,8 @@ std::string GeneralFloatText(const Extended& value, char decimalMark) {
     std::int32_t exponent = scaling.exponent;
 
     // Eighteen digits: to 64 significant bits, then to a whole number.
-    const Extended rounded = RoundToExtended(false, scaling.scaled.fixed, -kScaledFractionBits,
-                                             scaling.scaled.inexact);
+    const Extended rounded =
+        RoundToExtended(false, scaling.scaled.fixed, -kScaledFractionBits, scaling.scaled.inexact);
     auto eighteen = static_cast<std::uint64_t>(RoundHalfEven(rounded));
     if (eighteen == kTen18) {
         eighteen = kTen17;

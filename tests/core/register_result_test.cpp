@@ -4,7 +4,6 @@
 #include "selector_tables.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace ubrr {
@@ -46,16 +45,15 @@ struct WorkedExample {
 
 // Doubles are the shortest decimals that read back as the expected double.
 const WorkedExample kWorkedExamples[] = {
-    {"first computation at start-up", 1000000, 300, 207.33333333333334, 0.0016103059581320908,
-     207},
+    {"first computation at start-up", 1000000, 300, 207.33333333333334, 0.0016103059581320908, 207},
     {"largest value, no upper bound", 20000000, 300, 4165.666666666667, 0.0001600640256103169,
      4166},
     {"smallest non-zero error", 16000000, 300, 3332.3333333333335, 0.00010004001600644805, 3332},
     {"exact, error zero", 9600000, 300, 1999.0, 0.0, 1999},
     {"exact half 311.5 rounds to even", 12000000, 2400, 311.5, 0.001607717041800643, 312},
     {"exact half 61.5 rounds to even", 1200000, 1200, 61.5, 0.00819672131147541, 62},
-    {"largest error measured against T", 10000000, 230400, 1.7126736111111112,
-     0.7126736111111112, 2},
+    {"largest error measured against T", 10000000, 230400, 1.7126736111111112, 0.7126736111111112,
+     2},
     {"smallest value that succeeds", 1000000, 28800, 1.1701388888888888, 0.17013888888888884, 1},
     {"error from the stored double", 1000000, 2400, 25.041666666666668, 0.001666666666666714, 25},
     {"extended precision before the store", 10000000, 38400, 15.276041666666666,
