@@ -1,17 +1,17 @@
 #include "decimal_mark.h"
 
+#include "decimal_separator.h"
+
 #include <clocale>
-#include <cstring>
 
 namespace ubrr {
 
 char LocaleDecimalMark() {
     const std::lconv* conventions = std::localeconv();
-    if (conventions == nullptr || conventions->decimal_point == nullptr ||
-        std::strlen(conventions->decimal_point) != 1) {
+    if (conventions == nullptr || conventions->decimal_point == nullptr) {
         return '.';
     }
-    return conventions->decimal_point[0];
+    return DecimalMarkFrom(conventions->decimal_point);
 }
 
 } // namespace ubrr

@@ -2,9 +2,8 @@
 
 namespace ubrr {
 
-// The decimal mark of the user's numeric locale, as the window takes it: the
-// one character of localeconv()'s decimal point, '.' when it has another
-// length. Call after setlocale(LC_ALL, "").
+// The decimal mark of the user's numeric locale, by the window's rule, from
+// localeconv()'s decimal point. Call after setlocale(LC_ALL, "").
 char LocaleDecimalMark();
 
 } // namespace ubrr

@@ -2,7 +2,6 @@
 
 class QLocale;
 
-// The decimal mark that the result texts use under `locale`: its one-character
-// decimal point, or '.' when that point is longer than one character or lies
-// outside ASCII (the texts are built from single bytes).
+// The decimal mark that the result texts use under `locale`, from its decimal
+// point by the core's rule (one ASCII character, else '.').
 char DecimalMark(const QLocale& locale);
