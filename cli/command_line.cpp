@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "option_values.h"
 #include "quantity.h"
 #include "quoted_argument.h"
 #include "selector_tables.h"
@@ -15,21 +16,25 @@ bool IsOption(const std::string& argument) {
            !(argument[1] >= '0' && argument[1] <= '9');
 }
 
-std::optional<int> ParseFrameBits(std::string_view text) {
-    if (text.empty() || text.size() > 2) {
-        return std::nullopt;
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A unit written as its own argument after its number, as in "16 MHz 9600":
+// a word that makes a known unit of the operand before it.
+bool IsSeparateUnit(const std::string& word, const std::vector<std::string>& operands) {
+    if (word.empty() || operands.empty() || operands.back().empty() ||
+        !IsDigit(operands.back().back()) || !IsDigit(operands.back().front())) {
+        return false;
     }
-    int bits = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
+    for (char c : word) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+            return false;
         }
-        bits = bits * 10 + (c - '0');
     }
-    if (bits < kFewestFrameBits || bits > kMostFrameBits) {
-        return std::nullopt;
-    }
-    return bits;
+    const QuantityKind kind = operands.size() == 1 ? QuantityKind::Clock : QuantityKind::BaudRate;
+    const QuantityError error = ParseQuantity(operands.back() + word, kind).error;
+    return error != QuantityError::NotANumber && error != QuantityError::UnknownUnit;
 }
 
 std::optional<OutputKind> ParseFormat(std::string_view text) {
@@ -45,6 +50,20 @@ std::optional<OutputKind> ParseFormat(std::string_view text) {
     return std::nullopt;
 }
 
+bool TakesValue(const std::string& name) {
+    for (const char* option :
+         {"--bits", "--frame", "--tolerance", "--format", "--prefix", "--output", "-o"}) {
+        if (name == option) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsFlag(const std::string& name) {
+    return name == "--header" || name == "--window" || name == "--wide";
+}
+
 CommandLine Failure(std::string message) {
     CommandLine result;
     result.error = std::move(message);
@@ -55,6 +74,25 @@ CommandLine Only(OutputKind output) {
     CommandLine result;
     result.request.output = output;
     return result;
+}
+
+// What the options left over need of each other and of the operands.
+std::string Conflict(const Request& request, bool prefixGiven, bool outputGiven,
+                     std::size_t operandCount) {
+    if (request.output == OutputKind::Window) {
+        return operandCount > 0 || outputGiven || request.wide || prefixGiven ||
+                       request.tolerance.ownLimitPercent ||
+                       request.tolerance.frameBits != kDefaultFrameBits
+                   ? "--window nie przyjmuje innych argumentów"
+                   : "";
+    }
+    if (prefixGiven && request.output != OutputKind::CHeader) {
+        return "--prefix działa tylko z --header";
+    }
+    if (operandCount == 0) {
+        return "brak częstotliwości zegara (ubrr --help pokazuje użycie)";
+    }
+    return "";
 }
 
 } // namespace
@@ -72,11 +110,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     Request request;
     std::vector<std::string> operands;
     std::string outputOption; // the option that chose the output, for conflicts
-    bool bitsGiven = false;
+    std::string frameOption;  // --bits or --frame, for conflicts
+    bool prefixGiven = false;
+    bool outputGiven = false;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (!IsOption(argument)) {
-            operands.push_back(argument);
+        if (optionsEnded || !IsOption(argument)) {
+            if (IsSeparateUnit(argument, operands)) {
+                operands.back() += argument;
+            } else {
+                operands.push_back(argument);
+            }
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
             continue;
         }
         const std::size_t equals = argument.find('=');
@@ -87,8 +136,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (name == "--version" || name == "-V") {
             return Only(OutputKind::Version);
         }
-        const bool takesValue = name == "--bits" || name == "--format";
-        if (!takesValue && name != "--header" && name != "--window") {
+        const bool takesValue = TakesValue(name);
+        if (!takesValue && !IsFlag(name)) {
             return Failure("nieznana opcja " + QuotedArgument(argument) +
                            " (ubrr --help pokazuje użycie)");
         }
@@ -105,16 +154,51 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return Failure("opcja " + name + " wymaga wartości");
             }
         }
-        if (name == "--bits") {
-            const std::optional<int> bits = ParseFrameBits(value);
+        if (name == "--bits" || name == "--frame") {
+            const std::optional<int> bits =
+                name == "--bits" ? ParseFrameBits(value) : ParseFrame(value);
             if (!bits) {
-                return Failure("--bits " + QuotedArgument(value) +
-                               ": liczba bitów danych i parzystości musi " + "wynosić od " +
-                               std::to_string(kFewestFrameBits) + " do " +
-                               std::to_string(kMostFrameBits));
+                return Failure(name + " " + QuotedArgument(value) +
+                               (name == "--bits"
+                                    ? ": liczba bitów danych i parzystości musi wynosić od 5 do 10"
+                                    : ": podaj ramkę jak 8N1, 7E1, 8O2 (5…9 bitów danych, "
+                                      "parzystość N, E lub O, 1 lub 2 bity stopu)"));
             }
-            request.frameBits = *bits;
-            bitsGiven = true;
+            if (!frameOption.empty() && frameOption != name) {
+                return Failure("opcje " + frameOption + " i " + name + " wykluczają się");
+            }
+            frameOption = name;
+            request.tolerance.frameBits = *bits;
+            continue;
+        }
+        if (name == "--tolerance") {
+            request.tolerance.ownLimitPercent = ParseTolerancePercent(value);
+            if (!request.tolerance.ownLimitPercent) {
+                return Failure("--tolerance " + QuotedArgument(value) +
+                               ": podaj procent większy od 0 i nie większy niż 100, np. 1.5");
+            }
+            continue;
+        }
+        if (name == "--prefix") {
+            if (!IsMacroPrefix(value)) {
+                return Failure("--prefix " + QuotedArgument(value) +
+                               ": nazwa musi być identyfikatorem C (litery, cyfry i _, nie od "
+                               "cyfry, do 32 znaków)");
+            }
+            request.headerPrefix = value;
+            prefixGiven = true;
+            continue;
+        }
+        if (name == "-o" || name == "--output") {
+            if (value.empty()) {
+                return Failure("opcja " + name + " wymaga nazwy pliku");
+            }
+            request.outputPath = value;
+            outputGiven = true;
+            continue;
+        }
+        if (name == "--wide") {
+            request.wide = true;
             continue;
         }
         OutputKind output = OutputKind::Window;
@@ -134,14 +218,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         request.output = output;
     }
 
-    if (request.output == OutputKind::Window) {
-        if (!operands.empty() || bitsGiven) {
-            return Failure("--window nie przyjmuje innych argumentów");
-        }
-        return Only(OutputKind::Window);
+    const std::string conflict = Conflict(request, prefixGiven, outputGiven, operands.size());
+    if (!conflict.empty()) {
+        return Failure(conflict);
     }
-    if (operands.empty()) {
-        return Failure("brak częstotliwości zegara (ubrr --help pokazuje użycie)");
+    if (request.output == OutputKind::Window) {
+        return Only(OutputKind::Window);
     }
     for (std::size_t i = 0; i < operands.size(); ++i) {
         const QuantityKind kind = i == 0 ? QuantityKind::Clock : QuantityKind::BaudRate;
@@ -151,8 +233,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (i == 0) {
             request.clockHz = parsed.value;
+            request.clockText = operands[i];
         } else {
             request.bauds.push_back(parsed.value);
+            request.baudTexts.push_back(operands[i]);
         }
     }
     if (request.output == OutputKind::CHeader && request.bauds.size() != 1) {
