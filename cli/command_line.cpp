@@ -76,15 +76,12 @@ CommandLine Only(OutputKind output) {
     return result;
 }
 
-// What the options left over need of each other and of the operands.
-std::string Conflict(const Request& request, bool prefixGiven, bool outputGiven,
+// What the options need of each other and of the operands; empty when fine.
+// `reportOptions` are those that shape a report, which --window has none of.
+std::string Conflict(const Request& request, bool reportOptions, bool prefixGiven,
                      std::size_t operandCount) {
     if (request.output == OutputKind::Window) {
-        return operandCount > 0 || outputGiven || request.wide || prefixGiven ||
-                       request.tolerance.ownLimitPercent ||
-                       request.tolerance.frameBits != kDefaultFrameBits
-                   ? "--window nie przyjmuje innych argumentów"
-                   : "";
+        return operandCount > 0 || reportOptions ? "--window nie przyjmuje innych argumentów" : "";
     }
     if (prefixGiven && request.output != OutputKind::CHeader) {
         return "--prefix działa tylko z --header";
@@ -109,10 +106,10 @@ std::vector<std::uint32_t> StandardRates() {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     Request request;
     std::vector<std::string> operands;
-    std::string outputOption; // the option that chose the output, for conflicts
-    std::string frameOption;  // --bits or --frame, for conflicts
+    std::string outputOption;   // the option that chose the output, for conflicts
+    std::string frameOption;    // --bits or --frame, for conflicts
+    bool reportOptions = false; // any option but those choosing the output
     bool prefixGiven = false;
-    bool outputGiven = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -144,6 +141,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (!takesValue && equals != std::string::npos) {
             return Failure("opcja " + name + " nie przyjmuje wartości");
         }
+        reportOptions =
+            reportOptions || (name != "--format" && name != "--header" && name != "--window");
         std::string value;
         if (takesValue) {
             if (equals != std::string::npos) {
@@ -194,7 +193,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return Failure("opcja " + name + " wymaga nazwy pliku");
             }
             request.outputPath = value;
-            outputGiven = true;
             continue;
         }
         if (name == "--wide") {
@@ -218,7 +216,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         request.output = output;
     }
 
-    const std::string conflict = Conflict(request, prefixGiven, outputGiven, operands.size());
+    const std::string conflict = Conflict(request, reportOptions, prefixGiven, operands.size());
     if (!conflict.empty()) {
         return Failure(conflict);
     }

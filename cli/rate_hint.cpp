@@ -36,7 +36,7 @@ std::optional<std::string> ImplausibleRateWarning(const Request& request) {
             return warning + "; czy argumenty są zamienione: ubrr " + request.baudTexts[i] + " " +
                    request.clockText + "?";
         }
-        return warning + "; żaden tryb nie osiąga tej prędkości";
+        return warning;
     }
     return std::nullopt;
 }

@@ -7,9 +7,9 @@
 
 namespace ubrr {
 
-// A rate above clock / 8 is out of reach of both modes, so the arguments
-// probably do not say what was meant. One warning line for the first such
-// rate, with the likeliest cause:
+// A rate above clock / 8 is faster than any register setting, so the
+// arguments probably do not say what was meant. One warning line for the
+// first such rate, with the likeliest cause when there is one:
 //   "16" "9600"    -> "... 9600 bit/s przekracza zegar/8 (zegar 16 Hz); czy
 //                      brakuje jednostki: 16MHz?"
 //   "9600" "16M"   -> "... czy argumenty są zamienione: ubrr 16M 9600?"

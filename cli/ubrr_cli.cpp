@@ -68,6 +68,11 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     const int exitCode = std::all_of(reports.begin(), reports.end(), Usable)
                              ? kExitSuccess
                              : kExitSomeOutOfTolerance;
+    if (request.output == OutputKind::CHeader && exitCode != kExitSuccess) {
+        // The header stops the build itself; this says why the run failed.
+        err << "ubrr: " << request.bauds.front()
+            << " bit/s: żaden tryb nie mieści się w tolerancji, nagłówek zawiera #error\n";
+    }
     if (request.outputPath.empty()) {
         WriteReports(out, request, reports, decimalMark);
         return exitCode;

@@ -66,6 +66,7 @@ BAD_ARGUMENTS = [
     (["16MHz", "--header"], "--header wymaga dokładnie jednej prędkości transmisji"),
     (["16MHz", "9600", "--header", "--format", "json"], "opcje --header i --format wykluczają się"),
     (["--window", "16MHz"], "--window nie przyjmuje innych argumentów"),
+    (["--window", "--bits", "8"], "--window nie przyjmuje innych argumentów"),
     # Control characters are shown escaped: the message stays one line and
     # cannot send escape sequences to the terminal.
     (["16\nMHz"], "częstotliwość zegara „16\\x0AMHz”: to nie jest liczba"),
@@ -103,8 +104,9 @@ EXIT_CODES = [
                         "czy brakuje jednostki: 16MHz?\n"),
     (["9600", "16M"], 1, "ubrr: uwaga: 16000000 bit/s przekracza zegar/8 (zegar 9600 Hz); "
                          "czy argumenty są zamienione: ubrr 16M 9600?\n"),
-    (["1MHz", "1M"], 1, "ubrr: uwaga: 1000000 bit/s przekracza zegar/8 (zegar 1000000 Hz); "
-                        "żaden tryb nie osiąga tej prędkości\n"),
+    (["1MHz", "1M"], 1, "ubrr: uwaga: 1000000 bit/s przekracza zegar/8 (zegar 1000000 Hz)\n"),
+    # Just above clock/8, yet register 0 at double speed is -0.1 % off.
+    (["8000", "1001"], 0, "ubrr: uwaga: 1001 bit/s przekracza zegar/8 (zegar 8000 Hz)\n"),
     (["16MHz", "4800", "--tolerance", "0.1"], 0, ""),
     (["16MHz", "4800", "--tolerance", "0.05"], 1, ""),
 ]
@@ -232,7 +234,8 @@ class CHeader(unittest.TestCase):
 
     def header(self, name, *arguments):
         result = run(*arguments, "--header", "-o", str(self.folder / name))
-        self.assertEqual(result.stderr, "")
+        if result.returncode == 0:
+            self.assertEqual(result.stderr, "")
         return result
 
     def test_header_compiles_with_the_register_value_and_avr_libc_names(self):
@@ -261,6 +264,8 @@ class CHeader(unittest.TestCase):
     def test_out_of_tolerance_stops_the_build_and_marginal_warns(self):
         out = self.header("fast.h", "16MHz", "115200")
         self.assertEqual(out.returncode, 1)
+        self.assertEqual(out.stderr, "ubrr: 115200 bit/s: żaden tryb nie mieści się w tolerancji, "
+                                     "nagłówek zawiera #error\n")
         compiled = compile_header_use(self.folder, '#include "fast.h"\n')
         self.assertNotEqual(compiled.returncode, 0)
         self.assertIn('#error "ubrr: 115200 bit/s przy zegarze 16000000 Hz: błąd +2.124 % poza '
