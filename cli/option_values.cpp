@@ -93,7 +93,8 @@ std::optional<int> ParseFrame(std::string_view text) {
 }
 
 std::optional<Fraction> ParseTolerancePercent(std::string_view text) {
-    constexpr std::size_t kMostDecimals = 6;
+    // As many as every output shows, so the limit printed is the limit used.
+    constexpr std::size_t kMostDecimals = 3;
     constexpr std::uint64_t kLargestPercent = 100;
     if (!text.empty() && text.back() == '%') {
         text.remove_suffix(1);

@@ -20,8 +20,9 @@ std::optional<int> ParseFrameBits(std::string_view text);
 // "8N1" -> 8, "7E1" -> 8, "8o2" -> 9, "9N1" -> 9, "9E1" -> 10, "4N1" -> none.
 std::optional<int> ParseFrame(std::string_view text);
 
-// A percentage above 0 and at most 100 with up to six decimals and an
-// optional '%': "1.5" -> 3/2, "0,25%" -> 1/4, "0" -> none, "1e2" -> none.
+// A percentage above 0 and at most 100 with up to three decimals and an
+// optional '%': "1.5" -> 3/2, "0,25%" -> 1/4, "0" -> none, "0.0001" -> none,
+// "1e2" -> none.
 std::optional<Fraction> ParseTolerancePercent(std::string_view text);
 
 // Whether the text can start C macro names: a letter or '_', then letters,

@@ -8,7 +8,8 @@
 
 namespace ubrr {
 
-// How usable a mode's error is. Only OutOfTolerance makes a rate fail.
+// How usable a mode's error is, best first. Only OutOfTolerance makes a rate
+// fail.
 enum class Verdict { Ok, Marginal, OutOfTolerance };
 
 // The two limits a verdict is judged by, `ok` within `marginal`. By default
