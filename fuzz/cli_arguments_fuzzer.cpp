@@ -1,10 +1,11 @@
 // Arbitrary argument lists for the command-line program: it never crashes,
-// answers a bad argument with exit code 2 and one line, and never accepts a
-// clock or rate that an independent strict reading would not give the same
-// value.
+// answers a bad argument with exit code 2 and one line, writes no more than
+// two message lines otherwise, and never accepts a clock or rate that an
+// independent strict reading would not give the same value.
 #include "quantity.h"
 #include "ubrr_cli.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -114,15 +115,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string joined = arguments.front();
     const std::string message = err.str();
     const bool oneLine = message.empty() || message.find('\n') == message.size() - 1;
+    // Beside results, at most a warning and the reason a header failed.
+    const auto lines = std::count(message.begin(), message.end(), '\n');
     if (exitCode != ubrr::kExitSuccess && exitCode != ubrr::kExitSomeOutOfTolerance &&
         exitCode != ubrr::kExitBadArguments) {
         Fail("unexpected exit code", joined);
     }
-    if (!oneLine) {
-        Fail("a message must be one line", joined);
+    if (exitCode == ubrr::kExitBadArguments &&
+        (!out.str().empty() || message.empty() || !oneLine)) {
+        Fail("a bad argument must give its one-line message and no results", joined);
     }
-    if (exitCode == ubrr::kExitBadArguments && (!out.str().empty() || message.empty())) {
-        Fail("a bad argument must give its message and no results", joined);
+    if (lines > 2 || (!message.empty() && message.back() != '\n')) {
+        Fail("messages must be whole lines, two at most", joined);
     }
     return 0;
 }
