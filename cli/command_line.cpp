@@ -11,13 +11,12 @@
 namespace ubrr {
 namespace {
 
-bool IsOption(const std::string& argument) {
-    return argument.size() >= 2 && argument[0] == '-' &&
-           !(argument[1] >= '0' && argument[1] <= '9');
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+bool IsOption(const std::string& argument) {
+    return argument.size() >= 2 && argument[0] == '-' && !IsDigit(argument[1]);
 }
 
 // A unit written as its own argument after its number, as in "16 MHz 9600":
@@ -76,14 +75,96 @@ CommandLine Only(OutputKind output) {
     return result;
 }
 
-// What the options need of each other and of the operands; empty when fine.
-// `reportOptions` are those that shape a report, which --window has none of.
-std::string Conflict(const Request& request, bool reportOptions, bool prefixGiven,
-                     std::size_t operandCount) {
-    if (request.output == OutputKind::Window) {
-        return operandCount > 0 || reportOptions ? "--window nie przyjmuje innych argumentów" : "";
+// What has been read so far, and what the checks between options need.
+struct Reading {
+    Request request;
+    std::vector<std::string> operands;
+    std::string outputOption;   // the option that chose the output, for conflicts
+    std::string frameOption;    // --bits or --frame, for conflicts
+    bool reportOptions = false; // any option but those choosing the output
+    bool prefixGiven = false;
+};
+
+std::string ApplyFrame(const std::string& name, const std::string& value, Reading& reading) {
+    const bool bitsOption = name == "--bits";
+    const std::optional<int> bits = bitsOption ? ParseFrameBits(value) : ParseFrame(value);
+    if (!bits) {
+        return name + " " + QuotedArgument(value) +
+               (bitsOption ? ": liczba bitów danych i parzystości musi wynosić od 5 do 10"
+                           : ": podaj ramkę jak 8N1, 7E1, 8O2 (5…9 bitów danych, parzystość N, "
+                             "E lub O, 1 lub 2 bity stopu)");
     }
-    if (prefixGiven && request.output != OutputKind::CHeader) {
+    if (!reading.frameOption.empty() && reading.frameOption != name) {
+        return "opcje " + reading.frameOption + " i " + name + " wykluczają się";
+    }
+    reading.frameOption = name;
+    reading.request.tolerance.frameBits = *bits;
+    return "";
+}
+
+std::string ApplyOutputChoice(const std::string& name, const std::string& value, Reading& reading) {
+    OutputKind output = OutputKind::Window;
+    if (name == "--format") {
+        const std::optional<OutputKind> format = ParseFormat(value);
+        if (!format) {
+            return "--format " + QuotedArgument(value) + ": dozwolone text, tsv, json";
+        }
+        output = *format;
+    } else if (name == "--header") {
+        output = OutputKind::CHeader;
+    }
+    if (!reading.outputOption.empty() && reading.outputOption != name) {
+        return "opcje " + reading.outputOption + " i " + name + " wykluczają się";
+    }
+    reading.outputOption = name;
+    reading.request.output = output;
+    return "";
+}
+
+// Takes in one known option with its value; the message when it is bad.
+std::string ApplyOption(const std::string& name, const std::string& value, Reading& reading) {
+    Request& request = reading.request;
+    const bool choosesOutput = name == "--format" || name == "--header" || name == "--window";
+    reading.reportOptions = reading.reportOptions || !choosesOutput;
+    if (choosesOutput) {
+        return ApplyOutputChoice(name, value, reading);
+    }
+    if (name == "--bits" || name == "--frame") {
+        return ApplyFrame(name, value, reading);
+    }
+    if (name == "--tolerance") {
+        request.tolerance.ownLimitPercent = ParseTolerancePercent(value);
+        return request.tolerance.ownLimitPercent
+                   ? ""
+                   : "--tolerance " + QuotedArgument(value) +
+                         ": podaj procent większy od 0 i nie większy niż 100, np. 1.5";
+    }
+    if (name == "--prefix") {
+        request.headerPrefix = value;
+        reading.prefixGiven = true;
+        return IsMacroPrefix(value) ? ""
+                                    : "--prefix " + QuotedArgument(value) +
+                                          ": nazwa musi być identyfikatorem C (litery, cyfry i "
+                                          "_, nie od cyfry, do 32 znaków)";
+    }
+    if (name == "-o" || name == "--output") {
+        request.outputPath = value;
+        return value.empty() ? "opcja " + name + " wymaga nazwy pliku" : "";
+    }
+    request.wide = true; // --wide, the last one left
+    return "";
+}
+
+// What the options need of each other and of the operands; empty when fine.
+std::string Conflict(const Reading& reading) {
+    const OutputKind output = reading.request.output;
+    const std::size_t operandCount = reading.operands.size();
+    if (output == OutputKind::Window) {
+        return operandCount > 0 || reading.reportOptions
+                   ? "--window nie przyjmuje innych argumentów"
+                   : "";
+    }
+    if (reading.prefixGiven && output != OutputKind::CHeader) {
         return "--prefix działa tylko z --header";
     }
     if (operandCount == 0) {
@@ -104,20 +185,15 @@ std::vector<std::uint32_t> StandardRates() {
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-    Request request;
-    std::vector<std::string> operands;
-    std::string outputOption;   // the option that chose the output, for conflicts
-    std::string frameOption;    // --bits or --frame, for conflicts
-    bool reportOptions = false; // any option but those choosing the output
-    bool prefixGiven = false;
+    Reading reading;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (optionsEnded || !IsOption(argument)) {
-            if (IsSeparateUnit(argument, operands)) {
-                operands.back() += argument;
+            if (IsSeparateUnit(argument, reading.operands)) {
+                reading.operands.back() += argument;
             } else {
-                operands.push_back(argument);
+                reading.operands.push_back(argument);
             }
             continue;
         }
@@ -141,8 +217,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (!takesValue && equals != std::string::npos) {
             return Failure("opcja " + name + " nie przyjmuje wartości");
         }
-        reportOptions =
-            reportOptions || (name != "--format" && name != "--header" && name != "--window");
         std::string value;
         if (takesValue) {
             if (equals != std::string::npos) {
@@ -153,73 +227,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return Failure("opcja " + name + " wymaga wartości");
             }
         }
-        if (name == "--bits" || name == "--frame") {
-            const std::optional<int> bits =
-                name == "--bits" ? ParseFrameBits(value) : ParseFrame(value);
-            if (!bits) {
-                return Failure(name + " " + QuotedArgument(value) +
-                               (name == "--bits"
-                                    ? ": liczba bitów danych i parzystości musi wynosić od 5 do 10"
-                                    : ": podaj ramkę jak 8N1, 7E1, 8O2 (5…9 bitów danych, "
-                                      "parzystość N, E lub O, 1 lub 2 bity stopu)"));
-            }
-            if (!frameOption.empty() && frameOption != name) {
-                return Failure("opcje " + frameOption + " i " + name + " wykluczają się");
-            }
-            frameOption = name;
-            request.tolerance.frameBits = *bits;
-            continue;
+        std::string error = ApplyOption(name, value, reading);
+        if (!error.empty()) {
+            return Failure(std::move(error));
         }
-        if (name == "--tolerance") {
-            request.tolerance.ownLimitPercent = ParseTolerancePercent(value);
-            if (!request.tolerance.ownLimitPercent) {
-                return Failure("--tolerance " + QuotedArgument(value) +
-                               ": podaj procent większy od 0 i nie większy niż 100, np. 1.5");
-            }
-            continue;
-        }
-        if (name == "--prefix") {
-            if (!IsMacroPrefix(value)) {
-                return Failure("--prefix " + QuotedArgument(value) +
-                               ": nazwa musi być identyfikatorem C (litery, cyfry i _, nie od "
-                               "cyfry, do 32 znaków)");
-            }
-            request.headerPrefix = value;
-            prefixGiven = true;
-            continue;
-        }
-        if (name == "-o" || name == "--output") {
-            if (value.empty()) {
-                return Failure("opcja " + name + " wymaga nazwy pliku");
-            }
-            request.outputPath = value;
-            continue;
-        }
-        if (name == "--wide") {
-            request.wide = true;
-            continue;
-        }
-        OutputKind output = OutputKind::Window;
-        if (name == "--format") {
-            const std::optional<OutputKind> format = ParseFormat(value);
-            if (!format) {
-                return Failure("--format " + QuotedArgument(value) + ": dozwolone text, tsv, json");
-            }
-            output = *format;
-        } else if (name == "--header") {
-            output = OutputKind::CHeader;
-        }
-        if (!outputOption.empty() && outputOption != name) {
-            return Failure("opcje " + outputOption + " i " + name + " wykluczają się");
-        }
-        outputOption = name;
-        request.output = output;
     }
 
-    const std::string conflict = Conflict(request, reportOptions, prefixGiven, operands.size());
+    std::string conflict = Conflict(reading);
     if (!conflict.empty()) {
-        return Failure(conflict);
+        return Failure(std::move(conflict));
     }
+    Request& request = reading.request;
+    const std::vector<std::string>& operands = reading.operands;
     if (request.output == OutputKind::Window) {
         return Only(OutputKind::Window);
     }
