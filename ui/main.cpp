@@ -1,7 +1,8 @@
+#include "application_start.h"
 #include "application_title.h"
 #include "main_window.h"
 #include "png_images.h"
-#include "start_failure.h"
+#include "polish_qt_texts.h"
 #include "termination_signals.h"
 #include "unreachable_report.h"
 
@@ -22,7 +23,9 @@ QIcon ApplicationIcon() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
+    const std::unique_ptr<QApplication> application =
+        StartApplication(argc > 0 ? argv[0] : nullptr);
+    InstallPolishQtTexts();
     const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
     // The title names the application to the desktop (the X11 window class);
     // the window's own caption stays as the layout has it.
