@@ -46,6 +46,7 @@ void SelectorComboBox::setEntries(const ubrr::SelectorTable& table) {
     // After the list's own filters, so that this one sees the events first.
     view()->installEventFilter(this);
     view()->viewport()->installEventFilter(this);
+    edit->installEventFilter(this);
 
     const QSignalBlocker blocker(this);
     clear();
@@ -58,6 +59,7 @@ void SelectorComboBox::setEntries(const ubrr::SelectorTable& table) {
 }
 
 void SelectorComboBox::keyPressEvent(QKeyEvent* event) {
+    textBeforeEdit_ = lineEdit()->text();
     const std::optional<ulong> listKey = std::exchange(listClosingKeyTimestamp_, std::nullopt);
     switch (event->key()) {
     case Qt::Key_Return:
@@ -107,6 +109,10 @@ void SelectorComboBox::hidePopup() {
 bool SelectorComboBox::eventFilter(QObject* watched, QEvent* event) {
     // The two events on which the list chooses its highlighted entry go
     // through once more, marked, so that hidePopup() knows it is a choice.
+    // The edit field's context menu edits too.
+    if (watched == lineEdit() && event->type() == QEvent::ContextMenu) {
+        textBeforeEdit_ = lineEdit()->text();
+    }
     ListChoice choice = ListChoice::None;
     if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
         choice = ListChoice::Click;
@@ -195,7 +201,7 @@ void SelectorComboBox::unselectKeepingText() {
         return;
     }
     QLineEdit* edit = lineEdit();
-    const QString before = previousText_;
+    const QString before = textBeforeEdit_;
     const QString text = edit->text();
     const int cursor = edit->cursorPosition();
     if (currentIndex() != -1) {
@@ -236,7 +242,6 @@ void SelectorComboBox::replaceUndoably(const QString& before, const QString& aft
 }
 
 void SelectorComboBox::followText(const QString& text) {
-    previousText_ = std::exchange(shownText_, text);
     // On Linux a selector's accessible name is its edit field's text; Qt
     // announces only changes of the selected entry, not every edit.
     QAccessibleValueChangeEvent changed(this, text);

@@ -53,8 +53,7 @@ class SelectorComboBox : public QComboBox {
     void report(int index);
 
     int reportedIndex_ = -1;
-    QString shownText_;    // the edit field's text
-    QString previousText_; // its text before the last change
+    QString textBeforeEdit_; // the edit field's text before the user's last edit
     // How the open list is choosing its highlighted entry, while it does.
     enum class ListChoice { None, Click, Enter };
     ListChoice listChoice_ = ListChoice::None;
