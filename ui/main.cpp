@@ -1,3 +1,4 @@
+#include "after_first_frame.h"
 #include "application_start.h"
 #include "application_title.h"
 #include "main_window.h"
@@ -31,12 +32,14 @@ int main(int argc, char* argv[]) {
     // the window's own caption stays as the layout has it.
     QCoreApplication::setApplicationName(title);
     QGuiApplication::setDesktopFileName(QStringLiteral("ubrr-calc"));
-    QApplication::setWindowIcon(ApplicationIcon());
     ExitOnTerminationSignals();
     try {
         MainWindow window(std::make_unique<MessageBoxReport>(title));
         QObject::connect(&window, &MainWindow::exitRequested, [] { QCoreApplication::exit(0); });
         window.show();
+        // Decoding the five icon images took about 6 % of the start-up; the
+        // desktop shows the icon just as well a moment after the window.
+        RunAfterFirstFrame(&window, [] { QApplication::setWindowIcon(ApplicationIcon()); });
         QApplication::exec();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: nie można utworzyć okna: %s\n", qPrintable(title), error.what());

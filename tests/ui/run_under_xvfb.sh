@@ -81,6 +81,9 @@ echo "PASS: window '$caption' shown"
 # Without a window manager nothing gives the window the input focus by itself.
 xdotool windowfocus --sync "$window"
 plain_look=$(window_look)
+# Set once the first frame is out, largest image first.
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "no window icon"
+echo "PASS: window icon set"
 if [[ -n $screenshot ]]; then
     sleep 0.5
     import -window root "$screenshot"
