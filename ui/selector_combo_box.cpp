@@ -107,12 +107,12 @@ void SelectorComboBox::hidePopup() {
 }
 
 bool SelectorComboBox::eventFilter(QObject* watched, QEvent* event) {
-    // The two events on which the list chooses its highlighted entry go
-    // through once more, marked, so that hidePopup() knows it is a choice.
     // The edit field's context menu edits too.
     if (watched == lineEdit() && event->type() == QEvent::ContextMenu) {
         textBeforeEdit_ = lineEdit()->text();
     }
+    // The two events on which the list chooses its highlighted entry go
+    // through once more, marked, so that hidePopup() knows it is a choice.
     ListChoice choice = ListChoice::None;
     if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
         choice = ListChoice::Click;
