@@ -81,7 +81,12 @@ echo "PASS: window '$caption' shown"
 # Without a window manager nothing gives the window the input focus by itself.
 xdotool windowfocus --sync "$window"
 plain_look=$(window_look)
-# Set once the first frame is out, largest image first.
+# Set once the first frame is out, largest image first; a slow build takes
+# a moment more.
+for _ in $(seq 100); do
+    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' && break
+    sleep 0.1
+done
 xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "no window icon"
 echo "PASS: window icon set"
 if [[ -n $screenshot ]]; then
