@@ -23,12 +23,12 @@ std::int64_t FloorDivide(std::int64_t numerator, std::int64_t denominator) {
 
 // The decimal exponent E of a positive value m, 10^(E-1) <= m < 10^E, with
 // m * 10^(18-E) exactly scaled for it.
-struct DecimalScaling {
+struct EighteenDigitScaling {
     std::int32_t exponent;
     ScaledValue scaled;
 };
 
-DecimalScaling ScaleToEighteenDigits(const Extended& magnitude) {
+EighteenDigitScaling ScaleToEighteenDigits(const Extended& magnitude) {
     // m lies in [2^top, 2^(top+1)); 78913 / 2^18 is log10(2) to six digits,
     // close enough for a first guess that the loop below corrects.
     const std::int64_t top = std::int64_t{magnitude.exponent} + 63;
@@ -96,7 +96,7 @@ std::string GeneralFloatText(const Extended& value, char decimalMark) {
 
     Extended magnitude = value;
     magnitude.negative = false;
-    const DecimalScaling scaling = ScaleToEighteenDigits(magnitude);
+    const EighteenDigitScaling scaling = ScaleToEighteenDigits(magnitude);
     std::int32_t exponent = scaling.exponent;
 
     // Eighteen digits: to 64 significant bits, then to a whole number.

@@ -4,9 +4,11 @@
 
 namespace ubrr {
 
-// The failures of the register arithmetic. They carry the names that the
-// floating-point exceptions of a division by zero have always had in this
-// program, so that one handler can catch every computation failure.
+// The failures of the register arithmetic, each meaning that the pair cannot
+// be reached: a zero divisor, 0 / 0, a value out of range. Named after the
+// floating-point exceptions they stand for, and sharing one base, so that a
+// recalculation catches every computation failure in one place while any
+// other error still escapes.
 class EMathError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

@@ -1,10 +1,9 @@
 #include "window_listing.h"
 
-#include "math_errors.h"
-#include "register_result.h"
-#include "result_texts.h"
-#include "selection_state.h"
+#include "recalculation.h"
 #include "selector_tables.h"
+
+#include <optional>
 
 namespace ubrr {
 
@@ -12,16 +11,13 @@ void WriteWindowListing(std::ostream& out, char decimalMark) {
     for (std::int32_t crystal = 0; crystal < CrystalTable.size(); ++crystal) {
         for (std::int32_t rate = 0; rate < BaudRateTable.size(); ++rate) {
             SelectionState state;
-            state.CrystalFrequency = ApplySelection(CrystalTable, crystal, state.CrystalFrequency);
-            state.BaudRate = ApplySelection(BaudRateTable, rate, state.BaudRate);
+            const std::optional<ResultTexts> texts =
+                RecalculateTexts(state, crystal, rate, decimalMark);
             out << CrystalTable.displayText(crystal) << '\t' << BaudRateTable.displayText(rate)
                 << '\t';
-            try {
-                const RegisterResult result = ComputeRegisterResult(state);
-                const ResultTexts texts = FormatResultTexts(result.UbrrValue, result.ErrorRatio,
-                                                            result.RegisterValue, decimalMark);
-                out << texts.UbrrText << '\t' << texts.RegisterText << '\t' << texts.ErrorText;
-            } catch (const EMathError&) {
+            if (texts) {
+                out << texts->UbrrText << '\t' << texts->RegisterText << '\t' << texts->ErrorText;
+            } else {
                 out << UnreachableMessage;
             }
             out << '\n';

@@ -3,11 +3,13 @@
 # Usage: scripts/install-deps.sh run|test
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2)
+# qt6-translations-l10n: the Polish texts of Qt's own menus and buttons.
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2
+    qt6-translations-l10n)
 test_packages=("${run_packages[@]}"
     libgtest-dev libbenchmark-dev
     g++-aarch64-linux-gnu qemu-user
-    xvfb xdotool x11-utils
+    xvfb xdotool x11-utils x11-apps
     desktop-file-utils appstream
     valgrind clang libclang-rt-14-dev
     libx11-dev libxdamage-dev
@@ -15,6 +17,9 @@ test_packages=("${run_packages[@]}"
 # The command-line program's tests check its manual page with groff, build
 # Polish locales with localedef and load its completions in zsh.
 test_packages+=(groff-base locales zsh)
+# The screen-reader test runs on a session bus of its own with the
+# accessibility bus on it.
+test_packages+=(dbus at-spi2-core)
 
 case "${1:-}" in
 run) packages=("${run_packages[@]}") ;;

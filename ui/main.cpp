@@ -1,7 +1,9 @@
+#include "after_first_frame.h"
+#include "application_start.h"
 #include "application_title.h"
 #include "main_window.h"
 #include "png_images.h"
-#include "start_failure.h"
+#include "polish_qt_texts.h"
 #include "termination_signals.h"
 #include "unreachable_report.h"
 
@@ -22,18 +24,22 @@ QIcon ApplicationIcon() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
+    const std::unique_ptr<QApplication> application =
+        StartApplication(argc > 0 ? argv[0] : nullptr);
+    InstallPolishQtTexts();
     const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
     // The title names the application to the desktop (the X11 window class);
     // the window's own caption stays as the layout has it.
     QCoreApplication::setApplicationName(title);
     QGuiApplication::setDesktopFileName(QStringLiteral("ubrr-calc"));
-    QApplication::setWindowIcon(ApplicationIcon());
     ExitOnTerminationSignals();
     try {
         MainWindow window(std::make_unique<MessageBoxReport>(title));
         QObject::connect(&window, &MainWindow::exitRequested, [] { QCoreApplication::exit(0); });
         window.show();
+        // Decoding the five icon images took about 6 % of the start-up; the
+        // desktop shows the icon just as well a moment after the window.
+        RunAfterFirstFrame(&window, [] { QApplication::setWindowIcon(ApplicationIcon()); });
         QApplication::exec();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: nie można utworzyć okna: %s\n", qPrintable(title), error.what());

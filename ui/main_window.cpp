@@ -1,19 +1,21 @@
 #include "main_window.h"
 
-#include "decimal_mark.h"
 #include "pixel_fonts.h"
 #include "png_images.h"
-#include "register_result.h"
-#include "result_texts.h"
+#include "qlocale_decimal_mark.h"
+#include "recalculation.h"
 #include "selector_tables.h"
 #include "ui_main_window.h"
 #include "unreachable_report.h"
+#include "window_accessible.h"
 
 #include <QKeyEvent>
+#include <optional>
 
 MainWindow::MainWindow(std::unique_ptr<UnreachableReport> report, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::Form1>()), report_(std::move(report)),
       decimalMark_(DecimalMark(locale())) {
+    InstallWindowAccessible();
     ui_->setupUi(this);
     ApplyFontPixelSizes(this);
     // The glyph is set here rather than in the layout: uic's QIcon::addFile
@@ -74,25 +76,23 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::Recalculate() {
     try {
-        state_.CrystalFrequency = ubrr::ApplySelection(
-            ubrr::CrystalTable, ui_->ComboBox1->currentIndex(), state_.CrystalFrequency);
-        state_.BaudRate = ubrr::ApplySelection(ubrr::BaudRateTable, ui_->ComboBox2->currentIndex(),
-                                               state_.BaudRate);
-        const ubrr::RegisterResult result = ubrr::ComputeRegisterResult(state_);
-        const ubrr::ResultTexts texts = ubrr::FormatResultTexts(result.UbrrValue, result.ErrorRatio,
-                                                                result.RegisterValue, decimalMark_);
-        setCaption(ui_->Label5, QString::fromStdString(texts.UbrrText));
-        setCaption(ui_->Label8, QString::fromStdString(texts.RegisterText));
-        setCaption(ui_->Label6, QString::fromStdString(texts.ErrorText));
+        const std::optional<ubrr::ResultTexts> texts = ubrr::RecalculateTexts(
+            state_, ui_->ComboBox1->currentIndex(), ui_->ComboBox2->currentIndex(), decimalMark_);
+        if (texts) {
+            setCaption(ui_->Label5, QString::fromStdString(texts->UbrrText));
+            setCaption(ui_->Label8, QString::fromStdString(texts->RegisterText));
+            setCaption(ui_->Label6, QString::fromStdString(texts->ErrorText));
+            return;
+        }
     } catch (...) {
-        // An unreachable pair (ubrr::EMathError) and anything unforeseen end
-        // alike: the old results stay until the box is closed.
-        report_->show(QString::fromUtf8(ubrr::UnreachableMessage.data(),
-                                        static_cast<qsizetype>(ubrr::UnreachableMessage.size())));
-        setCaption(ui_->Label5, QString());
-        setCaption(ui_->Label6, QString());
-        setCaption(ui_->Label8, QString());
+        // Anything unforeseen ends as an unreachable pair does.
     }
+    // The old results stay until the box is closed.
+    report_->show(QString::fromUtf8(ubrr::UnreachableMessage.data(),
+                                    static_cast<qsizetype>(ubrr::UnreachableMessage.size())));
+    setCaption(ui_->Label5, QString());
+    setCaption(ui_->Label6, QString());
+    setCaption(ui_->Label8, QString());
 }
 
 void MainWindow::setCaption(QLabel* label, const QString& text) {

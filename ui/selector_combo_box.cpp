@@ -3,9 +3,12 @@
 #include "selector_tables.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -39,7 +42,11 @@ void SelectorComboBox::setEntries(const ubrr::SelectorTable& table) {
     disconnect(edit, &QLineEdit::returnPressed, this, nullptr);
     disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
     connect(edit, &QLineEdit::textEdited, this, &SelectorComboBox::unselectKeepingText);
+    connect(edit, &QLineEdit::textChanged, this, &SelectorComboBox::followText);
+    // After the list's own filters, so that this one sees the events first.
     view()->installEventFilter(this);
+    view()->viewport()->installEventFilter(this);
+    edit->installEventFilter(this);
 
     const QSignalBlocker blocker(this);
     clear();
@@ -52,6 +59,7 @@ void SelectorComboBox::setEntries(const ubrr::SelectorTable& table) {
 }
 
 void SelectorComboBox::keyPressEvent(QKeyEvent* event) {
+    textBeforeEdit_ = lineEdit()->text();
     const std::optional<ulong> listKey = std::exchange(listClosingKeyTimestamp_, std::nullopt);
     switch (event->key()) {
     case Qt::Key_Return:
@@ -88,7 +96,37 @@ void SelectorComboBox::focusOutEvent(QFocusEvent* event) {
     }
 }
 
+void SelectorComboBox::hidePopup() {
+    // Qt hides the list before it selects the chosen entry, so the focus
+    // would come back while the old entry shows, and a screen reader would
+    // announce that one.
+    if (listChoice_ != ListChoice::None && view()->currentIndex().isValid()) {
+        setCurrentIndex(view()->currentIndex().row());
+    }
+    QComboBox::hidePopup();
+}
+
 bool SelectorComboBox::eventFilter(QObject* watched, QEvent* event) {
+    // The edit field's context menu edits too.
+    if (watched == lineEdit() && event->type() == QEvent::ContextMenu) {
+        textBeforeEdit_ = lineEdit()->text();
+    }
+    // The two events on which the list chooses its highlighted entry go
+    // through once more, marked, so that hidePopup() knows it is a choice.
+    ListChoice choice = ListChoice::None;
+    if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        choice = ListChoice::Click;
+    } else if (watched == view() && event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            choice = ListChoice::Enter;
+        }
+    }
+    if (choice != ListChoice::None && listChoice_ == ListChoice::None) {
+        const QScopedValueRollback<ListChoice> choosing(listChoice_, choice);
+        QCoreApplication::sendEvent(watched, event);
+        return true;
+    }
     // The open list closes on Escape or Enter while the key is offered as a
     // shortcut, and the key itself then comes to this selector; it must not
     // go on to the window as well.
@@ -125,9 +163,9 @@ bool SelectorComboBox::completeTypedText(const QString& typed) {
     for (int index = 0; index < count(); ++index) {
         const QString entry = itemText(index);
         if (entry.startsWith(prefix, Qt::CaseInsensitive)) {
-            setCurrentIndex(index);
             const QString completed = prefix + entry.mid(prefix.size());
-            edit->setText(completed);
+            setCurrentIndex(index);
+            replaceUndoably(text, completed);
             edit->setSelection(completed.size(), prefix.size() - completed.size());
             report(index);
             return true;
@@ -149,19 +187,65 @@ bool SelectorComboBox::stepInOpenList(int step) {
 
 void SelectorComboBox::chooseFromList(int index) {
     lineEdit()->selectAll();
-    report(index);
+    if (listChoice_ == ListChoice::Enter) {
+        report(index);
+        return;
+    }
+    // Choosing an entry counts even when it is the one already selected.
+    reportedIndex_ = index;
+    emit userChanged();
 }
 
 void SelectorComboBox::unselectKeepingText() {
+    if (replacingText_) {
+        return;
+    }
     QLineEdit* edit = lineEdit();
+    const QString before = textBeforeEdit_;
     const QString text = edit->text();
     const int cursor = edit->cursorPosition();
-    // Unselecting the entry empties the edit field; the user's text stays.
-    setCurrentIndex(-1);
-    edit->setText(text);
-    edit->setCursorPosition(cursor);
+    if (currentIndex() != -1) {
+        // Unselecting the entry empties the edit field; the user's text stays.
+        setCurrentIndex(-1);
+        replaceUndoably(before, text);
+        edit->setCursorPosition(cursor);
+    }
     reportedIndex_ = -1;
     emit userChanged();
+}
+
+void SelectorComboBox::replaceUndoably(const QString& before, const QString& after) {
+    // Selecting an entry writes its text with QLineEdit::setText(), which
+    // forgets the undo history; the edit is made again as one undoable step
+    // from the text before it, so that Ctrl+Z takes it back.
+    const QScopedValueRollback<bool> replacing(replacingText_, true);
+    QLineEdit* edit = lineEdit();
+    if (before == after) {
+        if (edit->text() != after) {
+            edit->setText(after);
+        }
+        return;
+    }
+    qsizetype start = 0;
+    while (start < before.size() && start < after.size() && before[start] == after[start]) {
+        ++start;
+    }
+    qsizetype endBefore = before.size();
+    qsizetype endAfter = after.size();
+    while (endBefore > start && endAfter > start && before[endBefore - 1] == after[endAfter - 1]) {
+        --endBefore;
+        --endAfter;
+    }
+    edit->setText(before);
+    edit->setSelection(static_cast<int>(start), static_cast<int>(endBefore - start));
+    edit->insert(after.mid(start, endAfter - start));
+}
+
+void SelectorComboBox::followText(const QString& text) {
+    // On Linux a selector's accessible name is its edit field's text; Qt
+    // announces only changes of the selected entry, not every edit.
+    QAccessibleValueChangeEvent changed(this, text);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void SelectorComboBox::report(int index) {

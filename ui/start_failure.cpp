@@ -1,51 +1,68 @@
 #include "start_failure.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <vector>
+#include <QRegularExpression>
+#include <optional>
 
 namespace {
 
-struct HeldMessage {
-    QtMsgType type;
-    const char* file;
-    int line;
-    const char* function;
-    const char* category; // category names are static strings
-    QString text;
-};
+const QString kNoScreen = QStringLiteral("brak połączenia z ekranem");
 
-std::vector<HeldMessage> heldMessages;
-const char* programName = "ubrr-calc";
-
-void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "%s: nie można otworzyć okna: brak połączenia z ekranem "
-                     "(sprawdź DISPLAY lub WAYLAND_DISPLAY)\n",
-                     programName);
-        std::_Exit(1);
+// The X11 plugin names the display it tried; the Wayland one names none.
+std::optional<QString> MissingDisplay(const QStringList& messages) {
+    static const QRegularExpression x11(QStringLiteral("could not connect to display ?(.*)$"));
+    for (const QString& message : messages) {
+        const QRegularExpressionMatch match = x11.match(message);
+        if (match.hasMatch()) {
+            const QString display = match.captured(1).trimmed();
+            return display.isEmpty()
+                       ? kNoScreen + QStringLiteral(" (nie ustawiono DISPLAY ani WAYLAND_DISPLAY)")
+                       : kNoScreen + u' ' + display;
+        }
+        if (message.contains(QStringLiteral("wl_display"))) {
+            return kNoScreen + QStringLiteral(" Wayland");
+        }
     }
-    heldMessages.push_back(
-        {type, context.file, context.line, context.function, context.category, text});
+    return std::nullopt;
+}
+
+QStringList QuotedPluginNames(const QStringList& messages) {
+    static const QRegularExpression plugin(QStringLiteral("platform plugin \"([^\"]*)\""));
+    QStringList names;
+    for (const QString& message : messages) {
+        const QRegularExpressionMatch match = plugin.match(message);
+        if (match.hasMatch() && !names.contains(match.captured(1))) {
+            names << match.captured(1);
+        }
+    }
+    return names;
+}
+
+QString AvailablePlugins(const QStringList& messages) {
+    static const QRegularExpression available(
+        QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"));
+    for (const QString& message : messages) {
+        const QRegularExpressionMatch match = available.match(message);
+        if (match.hasMatch()) {
+            return match.captured(1);
+        }
+    }
+    return QString();
 }
 
 } // namespace
 
-std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
-    if (argc > 0 && argv[0] != nullptr && argv[0][0] != '\0') {
-        const char* slash = std::strrchr(argv[0], '/');
-        programName = slash != nullptr ? slash + 1 : argv[0];
+QString StartFailureReason(const QStringList& messages) {
+    if (const std::optional<QString> noScreen = MissingDisplay(messages)) {
+        return *noScreen;
     }
-    const QtMessageHandler previous = qInstallMessageHandler(HoldOrFail);
-    auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
-    for (const HeldMessage& message : heldMessages) {
-        const QMessageLogContext context(message.file, message.line, message.function,
-                                         message.category);
-        qt_message_output(message.type, context, message.text);
+    QString reason = QStringLiteral("nie można załadować wtyczki platformy Qt");
+    const QStringList names = QuotedPluginNames(messages);
+    if (!names.isEmpty()) {
+        reason += QStringLiteral(" „%1”").arg(names.join(QStringLiteral("”, „")));
     }
-    heldMessages.clear();
-    return application;
+    const QString available = AvailablePlugins(messages);
+    if (!available.isEmpty()) {
+        reason += QStringLiteral(" (dostępne: %1)").arg(available);
+    }
+    return reason;
 }

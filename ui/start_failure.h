@@ -1,12 +1,16 @@
 #pragma once
 
-#include <QApplication>
-#include <memory>
+#include <QString>
+#include <QStringList>
 
-// Creates the application object. Where the windowing platform cannot be
-// started, above all where no display can be reached, Qt would print several
-// lines and abort; instead this prints the one line
-//   "<program>: nie można otworzyć okna: brak połączenia z ekranem ..."
-// to standard error and ends the process with exit code 1. Messages that Qt
-// prints during a start that succeeds go out as usual.
-std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
+// Why the windowing platform could not start, as one line for the user, from
+// the messages that Qt gave on the way, the last of them its fatal one:
+//   "could not connect to display :65000"         -> "brak połączenia z ekranem :65000"
+//   the same with no display named                -> "brak połączenia z ekranem (nie
+//                                                     ustawiono DISPLAY ani WAYLAND_DISPLAY)"
+//   "Could not find the Qt platform plugin \"x\" in \"\"", then "... Available platform
+//   plugins are: xcb, offscreen."                 -> "nie można załadować wtyczki platformy
+//                                                     Qt „x” (dostępne: xcb, offscreen)"
+// A missing display comes first: the plugin for it was found, only the screen
+// was not there.
+QString StartFailureReason(const QStringList& messages);

@@ -69,9 +69,9 @@ TEST(ApplySelection, IndexOutsideTableKeepsCurrentValue) {
 
 TEST(ApplySelection, CrystalMinusOneKeepsFrequencyWhileRateFollows) {
     SelectionState state;
-    SelectIndices(state, 3, 5); // 8 MHz, 9600
+    ApplySelections(state, 3, 5); // 8 MHz, 9600
     ComputeRegisterResult(state);
-    SelectIndices(state, -1, 7);
+    ApplySelections(state, -1, 7);
     EXPECT_EQ(state.CrystalFrequency, 8000000);
     EXPECT_EQ(state.BaudRate, 19200);
 
@@ -80,9 +80,9 @@ TEST(ApplySelection, CrystalMinusOneKeepsFrequencyWhileRateFollows) {
 
 TEST(ApplySelection, BothMinusOneRepeatsPreviousComputation) {
     SelectionState state;
-    SelectIndices(state, 8, 13); // 20 MHz, 230400
+    ApplySelections(state, 8, 13); // 20 MHz, 230400
     const RegisterResult first = ComputeRegisterResult(state);
-    SelectIndices(state, -1, -1);
+    ApplySelections(state, -1, -1);
     EXPECT_EQ(state.CrystalFrequency, 20000000);
     EXPECT_EQ(state.BaudRate, 230400);
     ExpectSameResult(ComputeRegisterResult(state), first);

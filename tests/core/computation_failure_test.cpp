@@ -63,7 +63,7 @@ TEST(ComputeRegisterResult, RecoversAfterEveryKindOfFailure) {
     for (const auto& c : kFailures) {
         SelectionState state{c.crystalHz, c.baudRate, kPreviousError, kPreviousUbrr};
         ASSERT_NE(ComputeAndCatch(state), Failure::None) << c.name;
-        SelectIndices(state, 8, 13);
+        ApplySelections(state, 8, 13);
         const RegisterResult actual = ComputeRegisterResult(state);
         ExpectSameResult(actual, expected);
         EXPECT_EQ(state.UbrrValue, expected.UbrrValue) << c.name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recalculation.h"
 #include "register_result.h"
 #include "result_texts.h"
 #include "selection_state.h"
@@ -9,17 +10,10 @@
 
 namespace ubrr {
 
-// The first step of every recalculation: both selectors' reported indices
-// applied to the state, the crystal first.
-inline void SelectIndices(SelectionState& state, int crystalIndex, int baudIndex) {
-    state.CrystalFrequency = ApplySelection(CrystalTable, crystalIndex, state.CrystalFrequency);
-    state.BaudRate = ApplySelection(BaudRateTable, baudIndex, state.BaudRate);
-}
-
 // A fresh state, both indices applied, computed.
 inline RegisterResult ComputeForIndices(int crystalIndex, int baudIndex) {
     SelectionState state;
-    SelectIndices(state, crystalIndex, baudIndex);
+    ApplySelections(state, crystalIndex, baudIndex);
     return ComputeRegisterResult(state);
 }
 

@@ -45,7 +45,7 @@ TEST_P(SelectorPairTest, MatchesExactArithmetic) {
     const auto [crystalIndex, baudIndex] = GetParam();
     SelectionState state;
     state.ErrorRatio = kPreviousError;
-    SelectIndices(state, crystalIndex, baudIndex);
+    ApplySelections(state, crystalIndex, baudIndex);
     const ExactRegisterOutcome expected =
         ExactRegisterResult(state.CrystalFrequency, state.BaudRate);
 

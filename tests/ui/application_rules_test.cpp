@@ -1,7 +1,7 @@
 #include "application_rules_test.h"
 
 #include "application_title.h"
-#include "decimal_mark.h"
+#include "qlocale_decimal_mark.h"
 
 #include <QLocale>
 #include <QTest>

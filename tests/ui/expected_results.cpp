@@ -1,8 +1,9 @@
 #include "expected_results.h"
 
-#include "register_result.h"
-#include "result_texts.h"
+#include "recalculation.h"
 #include "selector_tables.h"
+
+#include <optional>
 
 namespace {
 
@@ -13,34 +14,20 @@ QString FromUtf8(const std::string& text) {
 } // namespace
 
 bool ExpectedResults::recalculate(int crystalIndex, int baudIndex) {
-    state_.CrystalFrequency =
-        ubrr::ApplySelection(ubrr::CrystalTable, crystalIndex, state_.CrystalFrequency);
-    state_.BaudRate = ubrr::ApplySelection(ubrr::BaudRateTable, baudIndex, state_.BaudRate);
-    // The outputs in the state feed no later computation; a copy keeps the
-    // model to the two choices.
-    ubrr::SelectionState scratch = state_;
-    try {
-        const ubrr::RegisterResult result = ubrr::ComputeRegisterResult(scratch);
-        const ubrr::ResultTexts texts = ubrr::FormatResultTexts(result.UbrrValue, result.ErrorRatio,
-                                                                result.RegisterValue, decimalMark_);
-        results_ = {FromUtf8(texts.UbrrText), FromUtf8(texts.RegisterText),
-                    FromUtf8(texts.ErrorText)};
-        return true;
-    } catch (...) {
-        results_ = {};
-        return false;
-    }
+    const std::optional<ubrr::ResultTexts> texts =
+        ubrr::RecalculateTexts(state_, crystalIndex, baudIndex, decimalMark_);
+    results_ = texts ? Results{FromUtf8(texts->UbrrText), FromUtf8(texts->RegisterText),
+                               FromUtf8(texts->ErrorText)}
+                     : Results{};
+    return texts.has_value();
 }
 
 QList<QPair<int, int>> UnreachablePairs() {
     QList<QPair<int, int>> pairs;
     for (int crystal = 0; crystal < ubrr::CrystalTable.size(); ++crystal) {
         for (int baud = 0; baud < ubrr::BaudRateTable.size(); ++baud) {
-            ubrr::SelectionState state{ubrr::CrystalTable.value(crystal),
-                                       ubrr::BaudRateTable.value(baud)};
-            try {
-                ubrr::ComputeRegisterResult(state);
-            } catch (...) {
+            ubrr::SelectionState state;
+            if (!ubrr::RecalculateTexts(state, crystal, baud, '.')) {
                 pairs.append({crystal, baud});
             }
         }

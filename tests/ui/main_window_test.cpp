@@ -5,11 +5,13 @@
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -497,4 +499,53 @@ void MainWindowTest::accessibility() {
     }
     QCOMPARE(order, (QStringList{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
                                  "Label7", "Label8", "ComboBox1", "ComboBox2", "BitBtn1"}));
+}
+
+void MainWindowTest::clickOnSelectedEntryRecalculates() {
+    WindowFixture f;
+    QVERIFY(f.showAndActivate());
+    f.focus(f.baud);
+    QSignalSpy changed(f.baud, &SelectorComboBox::userChanged);
+
+    f.clickInList(f.baud, 0); // "300", already selected
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(f.results(), kFirstResults);
+
+    f.clickInList(f.baud, 9); // 38400 is out of reach with 1 MHz
+    QCOMPARE(f.reports.size(), 1);
+    f.clickInList(f.baud, 9);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(f.reports.size(), 2);
+    QCOMPARE(f.results(), kEmpty);
+}
+
+void MainWindowTest::undoAndRedoAreEdits() {
+    WindowFixture f;
+    QVERIFY(f.showAndActivate());
+    f.focus(f.crystal);
+    f.type("7"); // over the highlighted "1 MHz", which it replaces
+    QSignalSpy changed(f.crystal, &SelectorComboBox::userChanged);
+
+    f.press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.crystal->lineEdit()->text(), QString("1 MHz"));
+    // An undone text equal to an entry's selects no entry, as any edit.
+    QCOMPARE(f.crystal->currentIndex(), -1);
+    f.press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.crystal->lineEdit()->text(), QString("7"));
+
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(f.results(), kFirstResults);
+}
+
+void MainWindowTest::qtTextsArePolish() {
+    WindowFixture f;
+    const std::unique_ptr<QMenu> menu(f.crystal->lineEdit()->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text().remove(u'&').section(u'\t', 0, 0);
+        }
+    }
+    QCOMPARE(texts, (QStringList{"Cofnij", "Przywróć", "Wytnij", "Skopiuj", "Wklej", "Usuń",
+                                 "Zaznacz wszystko"}));
 }

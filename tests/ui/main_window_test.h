@@ -34,4 +34,7 @@ class MainWindowTest : public QObject {
     void newDecimalMarkShowsFromNextChange();
     void resizingMovesNothingAndTooSmallScrolls();
     void accessibility();
+    void clickOnSelectedEntryRecalculates();
+    void undoAndRedoAreEdits();
+    void qtTextsArePolish();
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the program on an X display of its own, waits for its window, checks
 # the caption, presses Escape and expects the program to end with exit code 0;
-# then once more, ending it by SIGTERM as a session does at logout.
+# then once more with Qt's own command-line options, which must change nothing,
+# ending it by SIGTERM as a session does at logout.
 # Usage: run_under_xvfb.sh PROGRAM [SCREENSHOT.png]
 set -euo pipefail
 
@@ -36,9 +37,10 @@ done
 [[ -s $work/display ]] || fail "Xvfb did not become ready"
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-# Starts the program and sets program_pid and window once its window shows.
+# Starts the program with the arguments given and sets program_pid and window
+# once its window shows.
 start_program() {
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY LC_ALL=pl_PL.UTF-8 "$program" 2>"$work/stderr" &
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY LC_ALL=pl_PL.UTF-8 "$program" "$@" 2>"$work/stderr" &
     program_pid=$!
     window=''
     for _ in $(seq 100); do
@@ -64,6 +66,13 @@ expect_exit_code_zero() {
     echo "PASS: $1 ended the program with exit code 0"
 }
 
+# What the window looks like: its place, size and pixels once painted.
+window_look() {
+    sleep 0.5
+    xdotool getwindowgeometry "$window" | tail -n +2
+    xwd -silent -id "$window" | md5sum
+}
+
 start_program
 caption=$(xdotool getwindowname "$window")
 [[ $caption == "$expected_caption" ]] || fail "caption is '$caption'"
@@ -71,6 +80,15 @@ echo "PASS: window '$caption' shown"
 
 # Without a window manager nothing gives the window the input focus by itself.
 xdotool windowfocus --sync "$window"
+plain_look=$(window_look)
+# Set once the first frame is out, largest image first; a slow build takes
+# a moment more.
+for _ in $(seq 100); do
+    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' && break
+    sleep 0.1
+done
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "no window icon"
+echo "PASS: window icon set"
 if [[ -n $screenshot ]]; then
     sleep 0.5
     import -window root "$screenshot"
@@ -78,6 +96,9 @@ fi
 xdotool key Escape
 expect_exit_code_zero "Escape"
 
-start_program
+start_program -reverse -qwindowtitle X -qwindowgeometry 100x100+0+0 -platform offscreen
+xdotool windowfocus --sync "$window"
+[[ $(window_look) == "$plain_look" ]] || fail "Qt's options changed the window"
+echo "PASS: Qt's command-line options change nothing"
 kill -TERM "$program_pid"
 expect_exit_code_zero "SIGTERM"

@@ -2,6 +2,7 @@
 
 #include "selector_combo_box.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -59,4 +60,15 @@ void WindowFixture::type(const QString& characters) {
 void WindowFixture::focus(QWidget* widget) {
     widget->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(widget->hasFocus());
+}
+
+void WindowFixture::clickInList(SelectorComboBox* selector, int row) {
+    selector->showPopup();
+    QTRY_VERIFY(selector->view()->isVisible());
+    QAbstractItemView* list = selector->view();
+    list->scrollTo(list->model()->index(row, 0));
+    const QRect entry = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseMove(list->viewport(), entry.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
+    QTRY_VERIFY(!list->isVisible());
 }

@@ -58,6 +58,8 @@ class WindowFixture {
     void typeCharacter(QChar character);
     void type(const QString& characters);
     void focus(QWidget* widget);
+    // Clicks the entry `row` in the selector's list, opening it first.
+    void clickInList(SelectorComboBox* selector, int row);
 
     std::unique_ptr<MainWindow> window;
     SelectorComboBox* crystal = nullptr;

@@ -1,6 +1,6 @@
 #include "window_soak_test.h"
 
-#include "decimal_mark.h"
+#include "qlocale_decimal_mark.h"
 #include "result_texts.h"
 #include "selector_combo_box.h"
 #include "selector_tables.h"

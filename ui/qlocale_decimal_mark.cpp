@@ -1,4 +1,4 @@
-#include "decimal_mark.h"
+#include "qlocale_decimal_mark.h"
 
 #include "decimal_separator.h"
 

@@ -1,4 +1,4 @@
-#include "decimal_mark.h"
+#include "c_locale_decimal_mark.h"
 
 #include "decimal_separator.h"
 

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs a command on an X display of its own, which ends with it.
+# Usage: with_xvfb.sh COMMAND [ARGUMENT...]
+set -euo pipefail
+
+work=$(mktemp -d)
+xvfb_pid=''
+cleanup() {
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number itself and writes it once it is ready, so
+# runs in parallel never share a display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+    sleep 0.1
+done
+[[ -s $work/display ]] || { echo "Xvfb did not become ready" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" </dev/null
