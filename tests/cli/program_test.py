@@ -3,6 +3,8 @@
 JSON that a standard parser reads, a header that a compiler accepts.
 
 Usage: program_test.py UBRR CXX_COMPILER GROFF MANUAL_PAGE
+UBRR_RUNNER, when set, is the command that runs the program, e.g. "wine" for
+ubrr.exe.
 """
 import json
 import os
@@ -14,6 +16,7 @@ import tempfile
 import unittest
 
 UBRR, CXX, GROFF, MANUAL_PAGE = sys.argv[1:5]
+PROGRAM = [*os.environ.get("UBRR_RUNNER", "").split(), UBRR]
 
 # One line on stderr and exit code 2, nothing on stdout.
 BAD_ARGUMENTS = [
@@ -56,9 +59,10 @@ BAD_ARGUMENTS = [
 
 
 def run(*arguments, locale_env=None):
-    # The C locale pins the decimal mark to '.' unless a test brings its own.
-    env = dict(os.environ, **(locale_env or {"LC_ALL": "C"}))
-    return subprocess.run([UBRR, *arguments], capture_output=True, text=True, env=env,
+    # The C locale pins the decimal mark to '.' unless a test brings its own; in
+    # its UTF-8 form, since wine reads the arguments of ubrr.exe in its charset.
+    env = dict(os.environ, **(locale_env or {"LC_ALL": "C.UTF-8"}))
+    return subprocess.run([*PROGRAM, *arguments], capture_output=True, text=True, env=env,
                           check=False)
 
 
@@ -130,7 +134,7 @@ class Results(unittest.TestCase):
 
     def test_failed_write_is_no_success(self):
         with open("/dev/full", "w", encoding="utf-8") as full:
-            result = subprocess.run([UBRR, "16MHz"], stdout=full, stderr=subprocess.PIPE,
+            result = subprocess.run([*PROGRAM, "16MHz"], stdout=full, stderr=subprocess.PIPE,
                                     text=True, check=False)
         self.assertEqual(result.returncode, 3)
         self.assertEqual(result.stderr, "ubrr: nie można zapisać wyników\n")
