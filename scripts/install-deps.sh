@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that a task needs, when any is missing.
-# Usage: scripts/install-deps.sh run|test
+# Usage: scripts/install-deps.sh run|test|package
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2)
@@ -15,12 +15,21 @@ test_packages=("${run_packages[@]}"
 # The command-line program's tests check its manual page with groff and
 # build a Polish locale with localedef.
 test_packages+=(groff-base locales)
+# What users download: the Debian package with its dependencies computed and
+# lintian's check, the fresh Debian 12 root it is installed into, and ubrr.exe
+# cross-built with mingw-w64 (the POSIX thread model, which GoogleTest needs)
+# and tested under wine.
+package_packages=("${run_packages[@]}"
+    dpkg-dev file lintian debootstrap
+    g++-mingw-w64-x86-64-posix googletest wine wine64
+    python3 groff-base locales)
 
 case "${1:-}" in
 run) packages=("${run_packages[@]}") ;;
 test) packages=("${test_packages[@]}") ;;
+package) packages=("${package_packages[@]}") ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac
