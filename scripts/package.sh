@@ -51,11 +51,15 @@ cmake --build build/windows -j "$jobs"
 export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 # Wine's services keep the output pipes of the program that starts them open
 # until they end, which would hold up every test for seconds: started here
-# first, without pipes, they serve all the tests, and end with the script.
+# first, without pipes, they serve all the tests and end after them (as
+# does any left over from a run that was cut short).
+stop_wine() { timeout 60 wineserver -k 2>/dev/null || true; }
+stop_wine
 wineserver -p
-trap 'wineserver -k || true' EXIT
+trap stop_wine EXIT
 timeout 300 wineboot --init </dev/null >/dev/null 2>&1
 timeout 900 ctest --test-dir build/windows --output-on-failure -j "$jobs"
+stop_wine
 rm -rf build/windows/packages
 (cd build/windows && cpack -G ZIP)
 cp build/windows/packages/*.zip dist/
