@@ -29,12 +29,13 @@ jobs=$(nproc)
 rm -rf dist
 mkdir -p dist
 
-# The Debian package: Release with Debian's hardening flags; dpkg-buildflags
-# gives the preprocessor flags apart, which CMake does not read.
-eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+# The Debian package: Release with Debian's hardening flags, given to this
+# build only (the mingw linker knows none of them); dpkg-buildflags gives the
+# preprocessor flags apart, which CMake does not read.
+debian_flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
 cmake -S . -B build/deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DUBRR_WERROR=ON -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" \
-    -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS"
+    -DUBRR_WERROR=ON -DCMAKE_CXX_FLAGS="$(debian_flags CPPFLAGS) $(debian_flags CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(debian_flags LDFLAGS)"
 cmake --build build/deb -j "$jobs"
 rm -rf build/deb/packages
 (cd build/deb && cpack -G DEB)
@@ -55,6 +56,7 @@ export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscor
 # does any left over from a run that was cut short).
 stop_wine() { timeout 60 wineserver -k 2>/dev/null || true; }
 stop_wine
+mkdir -p "$WINEPREFIX"
 wineserver -p
 trap stop_wine EXIT
 timeout 300 wineboot --init </dev/null >/dev/null 2>&1
