@@ -1,20 +1,20 @@
-#include "c_locale_decimal_mark.h"
 #include "locale_text.h"
+#include "system_console.h"
 #include "ubrr_cli.h"
 
-#include <clocale>
 #include <iostream>
 #include <sstream>
 
 int main(int argc, char** argv) {
+    ubrr::UseUtf8ConsoleOutput();
     // Only the decimal mark and the character set are taken from the locale;
     // every number is written by the program's own code, never by the C
-    // library.
-    std::setlocale(LC_ALL, "");
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // library. This also sets the locale that LocaleText reads below.
+    const char decimalMark = ubrr::UserDecimalMark();
     std::ostringstream results;
     std::ostringstream messages;
-    const int exitCode = ubrr::RunCli(arguments, results, messages, ubrr::LocaleDecimalMark());
+    const int exitCode =
+        ubrr::RunCli(ubrr::Utf8Arguments(argc, argv), results, messages, decimalMark);
     // Everything for the terminal passes here, in the locale's character set.
     const ubrr::LocaleText inLocale;
     std::cerr << inLocale(messages.str()) << std::flush;

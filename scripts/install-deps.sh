@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that a task needs, when any is missing.
-# Usage: scripts/install-deps.sh run|test
+# Usage: scripts/install-deps.sh run|test|package
 set -euo pipefail
 
 # qt6-translations-l10n: the Polish texts of Qt's own menus and buttons.
@@ -20,12 +20,21 @@ test_packages+=(groff-base locales zsh)
 # The screen-reader test runs on a session bus of its own with the
 # accessibility bus on it.
 test_packages+=(dbus at-spi2-core)
+# What users download: the Debian package with its dependencies computed and
+# lintian's check, the fresh Debian 12 root it is installed into, and ubrr.exe
+# cross-built with mingw-w64 (the POSIX thread model, which GoogleTest needs)
+# and tested under wine with the command line's own table.
+package_packages=("${run_packages[@]}"
+    dpkg-dev file lintian debootstrap
+    g++-mingw-w64-x86-64-posix googletest wine wine64
+    python3 groff-base locales zsh)
 
 case "${1:-}" in
 run) packages=("${run_packages[@]}") ;;
 test) packages=("${test_packages[@]}") ;;
+package) packages=("${package_packages[@]}") ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless: the native suite, then the
 # core's suite cross-built for aarch64 and run under qemu-user, then the core's
-# suite under valgrind and the whole suite under the sanitizers.
+# suite under valgrind, the whole suite under the sanitizers, and last what
+# users download: the Debian package under lintian and ubrr.exe with its
+# tests under wine (scripts/package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,3 +38,5 @@ QT_QPA_PLATFORM=offscreen \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp" \
     ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE '^soak$'
+
+scripts/package.sh

@@ -5,6 +5,7 @@
 #include "png_images.h"
 #include "polish_qt_texts.h"
 #include "termination_signals.h"
+#include "ubrr_version.h"
 #include "unreachable_report.h"
 
 #include <QIcon>
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     // The title names the application to the desktop (the X11 window class);
     // the window's own caption stays as the layout has it.
     QCoreApplication::setApplicationName(title);
+    QCoreApplication::setApplicationVersion(QStringLiteral(UBRR_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("ubrr-calc"));
     ExitOnTerminationSignals();
     try {

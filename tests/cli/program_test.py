@@ -4,6 +4,8 @@ JSON that a standard parser reads, a header that a compiler accepts, output
 in the locale's character set, the shell completions.
 
 Usage: program_test.py UBRR CXX_COMPILER GROFF MANUAL_PAGE COMPLETIONS_DIR
+UBRR_RUNNER, when set, is the command that runs the program, e.g. "wine" for
+ubrr.exe.
 """
 import json
 import os
@@ -18,6 +20,7 @@ import unittest
 UBRR, CXX, GROFF, MANUAL_PAGE, COMPLETIONS = sys.argv[1:6]
 # The program also runs from other folders, where a relative path would fail.
 UBRR = os.path.abspath(UBRR)
+PROGRAM = [*os.environ.get("UBRR_RUNNER", "").split(), UBRR]
 
 # One line on stderr and exit code 2, nothing on stdout.
 BAD_ARGUMENTS = [
@@ -76,9 +79,10 @@ BAD_ARGUMENTS = [
 
 
 def run(*arguments, locale_env=None):
-    # The C locale pins the decimal mark to '.' unless a test brings its own.
-    env = dict(os.environ, **(locale_env or {"LC_ALL": "C"}))
-    return subprocess.run([UBRR, *arguments], capture_output=True, text=True, env=env,
+    # The C locale pins the decimal mark to '.' unless a test brings its own; in
+    # its UTF-8 form, since wine reads the arguments of ubrr.exe in its charset.
+    env = dict(os.environ, **(locale_env or {"LC_ALL": "C.UTF-8"}))
+    return subprocess.run([*PROGRAM, *arguments], capture_output=True, text=True, env=env,
                           check=False)
 
 
@@ -184,7 +188,7 @@ class Results(unittest.TestCase):
 
     def test_failed_write_is_no_success(self):
         with open("/dev/full", "w", encoding="utf-8") as full:
-            result = subprocess.run([UBRR, "16MHz"], stdout=full, stderr=subprocess.PIPE,
+            result = subprocess.run([*PROGRAM, "16MHz"], stdout=full, stderr=subprocess.PIPE,
                                     text=True, check=False)
         self.assertEqual(result.returncode, 3)
         self.assertEqual(result.stderr, "ubrr: nie można zapisać wyników\n")
@@ -208,8 +212,8 @@ class Results(unittest.TestCase):
                 program, *arguments = example.split()
                 self.assertEqual(program, "ubrr")
                 with tempfile.TemporaryDirectory() as directory:
-                    result = subprocess.run([UBRR, *arguments], capture_output=True, text=True,
-                                            cwd=directory, env=dict(os.environ, LC_ALL="C"),
+                    result = subprocess.run([*PROGRAM, *arguments], capture_output=True, text=True,
+                                            cwd=directory, env=dict(os.environ, LC_ALL="C.UTF-8"),
                                             check=False)
                 self.assertIn(result.returncode, (0, 1), result.stderr)
         version = run("--version")
@@ -314,7 +318,7 @@ class PolishLocale(unittest.TestCase):
         return {"LOCPATH": cls.directory.name, "LC_ALL": name}
 
     def raw(self, locale_name, *arguments):
-        return subprocess.run([UBRR, *arguments], capture_output=True, check=False,
+        return subprocess.run([*PROGRAM, *arguments], capture_output=True, check=False,
                               env=dict(os.environ, **self.locale(locale_name)))
 
     @classmethod
@@ -333,7 +337,9 @@ class PolishLocale(unittest.TestCase):
                                   locale_env=self.env).stdout)
         self.assertEqual(document["rates"][0]["normal"]["actual_baud"], 9615.385)
 
-
+    # A Windows console is switched to UTF-8 by the program itself, whatever
+    # the POSIX locale that wine is given.
+    @unittest.skipIf(os.environ.get("UBRR_RUNNER"), "POSIX character sets only")
     def test_a_non_utf8_locale_gets_its_own_character_set(self):
         result = self.raw("pl_PL.ISO-8859-2", "16MHz", "9600", "x")
         self.assertEqual(result.stderr.decode("iso-8859-2"),
@@ -343,6 +349,7 @@ class PolishLocale(unittest.TestCase):
         self.assertIn("-2,000...+2,000 %".encode("ascii"), table)
         self.assertIn("9600  podwójny   207     9615,385  +0,160".encode("iso-8859-2"), table)
 
+    @unittest.skipIf(os.environ.get("UBRR_RUNNER"), "POSIX character sets only")
     def test_letters_the_locale_lacks_fall_back_to_plain_ones(self):
         result = self.raw("en_US.ISO-8859-1", "16MHz", "9600", "x")
         self.assertEqual(result.stderr, b'ubrr: predkosc transmisji "x": to nie jest liczba\n')
