@@ -101,7 +101,7 @@ pass "desktop entry, icons, metainfo and manual pages in place"
 
 # The window, with the tools the native end-to-end test uses; Xvfb only
 # recommends the keymap compiler, without which it cannot take a second client.
-in_root timeout 900 apt-get install -y -qq --no-install-recommends xvfb xdotool \
+in_root timeout 900 apt-get install -y -qq --no-install-recommends xvfb xdotool x11-utils x11-apps \
     x11-xkb-utils xkb-data \
     >"$work/tools.log" 2>&1 || fail "installing Xvfb failed: $(tail -n 20 "$work/tools.log")"
 cp "$here/../ui/run_under_xvfb.sh" "$root/tmp/"

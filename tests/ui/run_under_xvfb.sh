@@ -83,11 +83,16 @@ xdotool windowfocus --sync "$window"
 plain_look=$(window_look)
 # Set once the first frame is out, largest image first; a slow build takes
 # a moment more.
+# The property is read whole: a grep -q that stops early would leave xprop
+# with a broken pipe, which pipefail counts as no icon.
+has_icon() {
+    [[ $(xprop -id "$window" _NET_WM_ICON) == *'Icon (128 x 128)'* ]]
+}
 for _ in $(seq 100); do
-    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' && break
+    has_icon && break
     sleep 0.1
 done
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "no window icon"
+has_icon || fail "no window icon"
 echo "PASS: window icon set"
 if [[ -n $screenshot ]]; then
     sleep 0.5
