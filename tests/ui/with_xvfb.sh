@@ -13,7 +13,7 @@ trap cleanup EXIT
 
 # Xvfb picks a free display number itself and writes it once it is ready, so
 # runs in parallel never share a display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [[ -s $work/display ]] && break
