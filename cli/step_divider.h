@@ -28,6 +28,7 @@ struct StepDivider {
 // taken: a receiver tolerates a slow sender a little more than a fast one.
 // 1843200 Hz, 76800 bit/s, 16 cycles a step: the exact count is 1.5; 1 step
 // gives 115200 (+50 %), 2 steps give 57600 (-25 %), so 2.
+// `baud` is at least 1, as the command line guarantees.
 std::uint64_t ClosestSteps(const StepDivider& divider, std::uint32_t baud);
 
 // scaledClock / (cyclesPerStep * steps) bit/s.
