@@ -1,6 +1,7 @@
 #pragma once
 
-#include "receiver_tolerance.h"
+#include "report_formats.h"
+#include "verdict.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,13 @@ struct Request {
     OutputKind output = OutputKind::Text;
     std::uint32_t clockHz = 0;
     std::vector<std::uint32_t> bauds; // the standard rates when none is given
-    int frameBits = kDefaultFrameBits;
+    ToleranceRule tolerance;
+    bool wide = false; // every column of the text table
+    std::string headerPrefix = kDefaultHeaderPrefix;
+    std::string outputPath; // empty: standard output
+    // The clock and the rates as written, for a hint on what was meant.
+    std::string clockText;
+    std::vector<std::string> baudTexts;
 };
 
 struct CommandLine {
@@ -27,11 +34,14 @@ struct CommandLine {
 std::vector<std::uint32_t> StandardRates();
 
 // Reads the arguments after the program name:
-//   CLOCK [BAUD ...] [--bits N] [--format text|tsv|json | --header]
+//   CLOCK [BAUD ...] [--bits N | --frame 8N1] [--tolerance PCT] [--wide]
+//         [--format text|tsv|json | --header [--prefix NAME]] [-o FILE]
 //   --window | --help | --version
 // Options may stand anywhere and take their value as the next argument or
-// after '='. An argument starting with '-' and a digit is a (negative) number,
-// not an option. --help and --version win over everything that follows them.
+// after '='; "--" ends them. An argument starting with '-' and a digit is a
+// (negative) number, not an option. A unit may stand as its own argument
+// after its number: "16 MHz 9600". --help and --version win over everything
+// that follows them.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 } // namespace ubrr

@@ -22,6 +22,12 @@ int Compare(const Fraction& a, const Fraction& b);
 // The sign of |a| - |b|.
 int CompareMagnitudes(const Fraction& a, const Fraction& b);
 
+// The sign of |a| / |aScale| - |b| / |bScale|, for scales that are not zero:
+// which of two errors uses the smaller share of its own limit. Exact for any
+// magnitude times denominator below 2^128.
+int CompareShares(const Fraction& a, const Fraction& aScale, const Fraction& b,
+                  const Fraction& bScale);
+
 // Fixed-point decimal text with `places` decimals, an exact half rounding away
 // from zero. A value that rounds to zero has no sign; with `plusSign` a
 // positive one starts with '+'. The rounded value times 10^places must fit

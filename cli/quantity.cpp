@@ -18,9 +18,27 @@ bool Applies(const Unit& unit, QuantityKind kind) {
     return kind == QuantityKind::Clock || !unit.clockOnly;
 }
 
+char Lowercase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Lowercase(a[i]) != Lowercase(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Units are read in any case: nothing here is milli, so "16mhz" can only mean
+// megahertz.
 const Unit* FindUnit(std::string_view name, QuantityKind kind) {
     for (const Unit& unit : kUnits) {
-        if (unit.name == name && Applies(unit, kind)) {
+        if (SameIgnoringCase(unit.name, name) && Applies(unit, kind)) {
             return &unit;
         }
     }
@@ -40,6 +58,16 @@ std::size_t CountDigits(std::string_view text, std::size_t from) {
         ++end;
     }
     return end - from;
+}
+
+// A decimal mark: '.' or ',', or the letter of k or M followed by a digit.
+bool IsMark(std::string_view text, std::size_t at) {
+    const char c = text[at];
+    if (c == '.' || c == ',') {
+        return true;
+    }
+    const char letter = Lowercase(c);
+    return (letter == 'k' || letter == 'm') && at + 1 < text.size() && IsDigit(text[at + 1]);
 }
 
 bool AllLetters(std::string_view text) {
@@ -137,17 +165,23 @@ ParsedQuantity ParseQuantity(std::string_view text, QuantityKind kind) {
     }
     std::size_t position = wholeDigits;
     std::string_view fraction;
-    if (position < text.size() && (text[position] == '.' || text[position] == ',')) {
+    std::string unitText;
+    if (position < text.size() && IsMark(text, position)) {
         fraction = text.substr(position + 1, CountDigits(text, position + 1));
         if (fraction.empty()) {
             return Failure(QuantityError::NotANumber);
         }
+        if (IsLetter(text[position])) {
+            // The engineer's "115k2": the unit's letter stands for the mark.
+            unitText = text[position];
+        }
         position += 1 + fraction.size();
     }
-    std::string_view unitText = text.substr(position);
-    if (unitText.size() > 1 && unitText.front() == ' ') {
-        unitText.remove_prefix(1);
+    std::string_view rest = text.substr(position);
+    if (unitText.empty() && rest.size() > 1 && rest.front() == ' ') {
+        rest.remove_prefix(1);
     }
+    unitText += rest;
     if (!AllLetters(unitText)) {
         return Failure(QuantityError::NotANumber);
     }

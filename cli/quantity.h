@@ -31,9 +31,12 @@ struct ParsedQuantity {
 
 // Reads a clock frequency or a baud rate exactly, digit by digit, never through
 // a binary floating-point value: digits, optionally '.' or ',' and more digits,
-// then an optional unit (one space may precede it). Clock units: Hz, k, kHz, M,
-// MHz; rate units: k, M. The result must be a whole number of Hz or bit/s:
+// then an optional unit in any case (one space may precede it). Clock units:
+// Hz, k, kHz, M, MHz; rate units: k, M. The letter of k or M may also stand
+// for the mark, as engineers write it. The result must be a whole number of
+// Hz or bit/s:
 //   "14.7456MHz" -> 14745600, "9,6M" -> 9600000, "250k" -> 250000,
+//   "16mhz" -> 16000000, "115k2" -> 115200, "14M7456Hz" -> 14745600,
 //   "1.5" -> NotWhole, "16XHz" -> UnknownUnit ("XHz"), "5000MHz" -> TooLarge.
 ParsedQuantity ParseQuantity(std::string_view text, QuantityKind kind);
 

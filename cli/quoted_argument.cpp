@@ -49,7 +49,12 @@ std::size_t PrintableSequenceLength(std::string_view text, std::size_t at) {
 std::string QuotedArgument(std::string_view argument) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string quoted = "„";
-    for (std::size_t at = 0; at < argument.size();) {
+    std::size_t shown = 0; // characters of the argument shown so far
+    for (std::size_t at = 0; at < argument.size(); ++shown) {
+        if (shown == kLongestQuotedArgument) {
+            quoted += "…";
+            break;
+        }
         const std::size_t length = PrintableSequenceLength(argument, at);
         if (length > 0) {
             quoted.append(argument, at, length);

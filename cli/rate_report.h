@@ -1,41 +1,48 @@
 #pragma once
 
 #include "fraction.h"
-#include "receiver_tolerance.h"
 #include "register_choice.h"
+#include "verdict.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace ubrr {
 
+// A mode's best register setting and how usable it is: the verdict is judged
+// from the actual rate's error alone, never from where the register lies.
 struct ModeReport {
     SpeedMode mode = SpeedMode::Normal;
-    std::optional<std::uint32_t> registerValue; // none: the mode cannot reach the rate
-    // The rest holds only with a register value.
-    Fraction actualRate;   // bit/s, f / (divisor * (UBRR + 1))
-    Fraction errorPercent; // (actual / wanted - 1) * 100, as datasheets give it
-    bool withinTolerance = false;
+    std::uint32_t registerValue = 0; // within 0...4095
+    Fraction actualRate;             // bit/s, f / (divisor * (UBRR + 1))
+    Fraction errorPercent;           // (actual / wanted - 1) * 100, as datasheets give it
+    VerdictLimits limits;            // what the verdict was judged by
+    Verdict verdict = Verdict::OutOfTolerance;
 };
 
 struct RateReport {
     std::uint32_t clockHz = 0;
     std::uint32_t baud = 0;
-    int frameBits = kDefaultFrameBits;
+    ToleranceRule tolerance;
     ModeReport normal;
     ModeReport doubleSpeed;
-    std::optional<SpeedMode> recommended; // none when neither mode reaches the rate
+    SpeedMode recommended = SpeedMode::Normal;
 };
 
-// Both modes for one rate, and the mode to use: of the modes that reach the
-// rate, one within the receiver's tolerance before one outside it, then the
-// smaller absolute error, then normal speed. 16 MHz at 9600 bit/s: registers
-// 103 and 207, both 9615.38... bit/s (+0.160 %), normal speed recommended.
-RateReport ReportRate(std::uint32_t clockHz, std::uint32_t baud, int frameBits);
+// Both modes for one rate, and the mode to use: the better verdict, then the
+// smaller share of its own `ok` limit on the side of its error (normal speed
+// has the wider limits, so the same error weighs less there), then normal
+// speed. When both are out of tolerance nothing is truly recommended, and the
+// mode with the smaller absolute error is marked instead.
+//   16 MHz, 9600 bit/s: registers 103 and 207, both +0.160 %: normal.
+//   8 MHz, 14400 bit/s: normal -0.794 % of 2.0, double +0.644 % of 1.5: normal.
+//   16 MHz, 4800 bit/s: normal +0.160 % of 2.0, double -0.080 % of 1.5: double.
+RateReport ReportRate(std::uint32_t clockHz, std::uint32_t baud, const ToleranceRule& tolerance);
 
-// Whether at least one mode reaches the rate.
-inline bool Reachable(const RateReport& report) {
-    return report.recommended.has_value();
-}
+const ModeReport& ModeOf(const RateReport& report, SpeedMode mode);
+
+const ModeReport& RecommendedMode(const RateReport& report);
+
+// Whether some mode is within the limits, marginal included.
+bool Usable(const RateReport& report);
 
 } // namespace ubrr

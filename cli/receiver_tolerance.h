@@ -25,6 +25,15 @@ struct ToleranceBounds {
 
 ToleranceBounds ReceiverTolerance(int frameBits, SpeedMode mode);
 
+// The datasheets' recommended maximum receiver error, symmetric and tighter
+// than the half margin above because real clocks also drift and edges are
+// not sharp. 5...10 frame bits: normal speed 3.0, 2.5, 2.0, 2.0, 1.5, 1.5 %;
+// double speed 2.5, 2.0, 1.5, 1.5, 1.5, 1.0 %.
+ToleranceBounds RecommendedReceiverError(int frameBits, SpeedMode mode);
+
+// -percent ... +percent.
+ToleranceBounds SymmetricBounds(const Fraction& percent);
+
 // Whether errorPercent lies within the bounds, both ends included.
 bool WithinTolerance(const ToleranceBounds& bounds, const Fraction& errorPercent);
 

@@ -2,8 +2,13 @@
 
 #include "wide_uint.h"
 
+#include <algorithm>
+
 namespace ubrr {
 namespace {
+
+// steps = UBRR + 1, the register value plus one, within 1...4096.
+constexpr std::uint64_t kMostSteps = kLargestRegisterValue + 1;
 
 // Distance of f / (divisor * steps) from the wanted rate, scaled by
 // divisor * steps: |f - baud * divisor * steps|.
@@ -18,29 +23,21 @@ std::uint32_t Divisor(SpeedMode mode) {
     return mode == SpeedMode::Normal ? 16 : 8;
 }
 
-std::optional<std::uint32_t> ClosestRegisterValue(std::uint32_t clockHz, std::uint32_t baud,
-                                                  SpeedMode mode) {
-    // steps = UBRR + 1, the register value plus one, within 1...4096.
-    constexpr std::uint64_t kMostSteps = kLargestRegisterValue + 1;
+std::uint32_t ClosestRegisterValue(std::uint32_t clockHz, std::uint32_t baud, SpeedMode mode) {
+    const auto intoRange = [](std::uint64_t steps) {
+        return std::min(std::max(steps, std::uint64_t{1}), kMostSteps);
+    };
     const std::uint64_t baudTimesDivisor = std::uint64_t{baud} * Divisor(mode);
-    const std::uint64_t fewer = clockHz / baudTimesDivisor;
-    const std::uint64_t more = clockHz % baudTimesDivisor == 0 ? fewer : fewer + 1;
+    const std::uint64_t exactFloor = clockHz / baudTimesDivisor;
+    const std::uint64_t fewer = intoRange(exactFloor);
+    const std::uint64_t more =
+        intoRange(clockHz % baudTimesDivisor == 0 ? exactFloor : exactFloor + 1);
 
-    const bool fewerFits = fewer >= 1 && fewer <= kMostSteps;
-    const bool moreFits = more <= kMostSteps;
-    if (!fewerFits && !moreFits) {
-        return std::nullopt;
-    }
-    std::uint64_t steps = moreFits ? more : fewer;
-    if (fewerFits && moreFits) {
-        // Compare |f/(d*fewer) - baud| with |f/(d*more) - baud|, both scaled by
-        // d * fewer * more; a tie keeps `more`.
-        const UInt128 fewerOff = ScaledDistance(clockHz, baudTimesDivisor, fewer) * more;
-        const UInt128 moreOff = ScaledDistance(clockHz, baudTimesDivisor, more) * fewer;
-        if (fewerOff < moreOff) {
-            steps = fewer;
-        }
-    }
+    // Compare |f/(d*fewer) - baud| with |f/(d*more) - baud|, both scaled by
+    // d * fewer * more; a tie keeps `more`.
+    const UInt128 fewerOff = ScaledDistance(clockHz, baudTimesDivisor, fewer) * more;
+    const UInt128 moreOff = ScaledDistance(clockHz, baudTimesDivisor, more) * fewer;
+    const std::uint64_t steps = fewerOff < moreOff ? fewer : more;
     return static_cast<std::uint32_t>(steps - 1);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 namespace ubrr {
 
@@ -14,10 +13,13 @@ inline constexpr std::uint32_t kLargestRegisterValue = 4095; // 12-bit register
 std::uint32_t Divisor(SpeedMode mode);
 
 // The register value whose actual rate f / (divisor * (UBRR + 1)) lies closest
-// to `baud`, found with exact integer arithmetic. Only the two whole numbers
-// next to the exact value f / (divisor * baud) - 1 can be closest, because the
-// actual rate falls as the register value grows; of those, the ones within
-// 0...4095 are candidates, and none means the mode cannot reach the rate.
+// to `baud` among 0...4095, found with exact integer arithmetic. Only the two
+// whole numbers next to the exact value f / (divisor * baud) - 1 can be
+// closest, because the actual rate falls as the register value grows; each is
+// first brought into 0...4095, so an exact value beyond either end gives that
+// end. Every mode thus has a best register; whether its rate is usable is for
+// the verdict to say: 65552 Hz at 1 bit/s (exact value 4096) gives 4095 at
+// +0.024 %, well within tolerance.
 //
 // The closest is not always the rounded exact value: 1843200 Hz, 76800 bit/s,
 // normal speed has the exact value 0.5; register 0 gives 115200 (+50 %) and
@@ -26,7 +28,6 @@ std::uint32_t Divisor(SpeedMode mode);
 // When both candidates are equally far off, the larger register value (the
 // slower actual rate) is taken: a receiver tolerates a slow sender a little
 // more than a fast one.
-std::optional<std::uint32_t> ClosestRegisterValue(std::uint32_t clockHz, std::uint32_t baud,
-                                                  SpeedMode mode);
+std::uint32_t ClosestRegisterValue(std::uint32_t clockHz, std::uint32_t baud, SpeedMode mode);
 
 } // namespace ubrr

@@ -13,16 +13,31 @@ std::string ByteText(std::uint32_t value) {
 
 } // namespace
 
-const ModeReport& ModeOf(const RateReport& report, SpeedMode mode) {
-    return mode == SpeedMode::Normal ? report.normal : report.doubleSpeed;
-}
-
 std::string_view ModeKey(SpeedMode mode) {
     return mode == SpeedMode::Normal ? "normal" : "double";
 }
 
 std::string_view ModeName(SpeedMode mode) {
     return mode == SpeedMode::Normal ? "normalny" : "podwójny";
+}
+
+std::string VerdictText(const RateReport& report, const ModeReport& mode) {
+    std::string text;
+    switch (mode.verdict) {
+    case Verdict::Ok:
+        text = "w tolerancji";
+        break;
+    case Verdict::Marginal:
+        text = "na granicy";
+        break;
+    case Verdict::OutOfTolerance:
+        text = "poza tolerancją";
+        break;
+    }
+    if (report.recommended == mode.mode) {
+        text += Usable(report) ? ", zalecany" : ", mniejszy błąd";
+    }
+    return text;
 }
 
 std::string RegisterHexText(std::uint32_t registerValue) {
@@ -43,6 +58,11 @@ std::string RateText(const Fraction& rate, char decimalMark) {
 
 std::string PercentText(const Fraction& percent, char decimalMark, bool plusSign) {
     return FixedPointText(percent, kDecimals, decimalMark, plusSign);
+}
+
+std::string BoundsText(const ToleranceBounds& bounds, char decimalMark) {
+    return PercentText(bounds.lowestPercent, decimalMark, true) + "…" +
+           PercentText(bounds.highestPercent, decimalMark, true) + " %";
 }
 
 } // namespace ubrr

@@ -11,12 +11,15 @@ namespace ubrr {
 
 inline constexpr SpeedMode kSpeedModes[] = {SpeedMode::Normal, SpeedMode::Double};
 
-const ModeReport& ModeOf(const RateReport& report, SpeedMode mode);
-
 // "normal" or "double", the keys of the formats for scripts.
 std::string_view ModeKey(SpeedMode mode);
 // "normalny" or "podwójny", for people.
 std::string_view ModeName(SpeedMode mode);
+
+// "w tolerancji", "na granicy" or "poza tolerancją", and for the recommended
+// mode ", zalecany"; when even that one is out of tolerance, ", mniejszy
+// błąd" instead, since nothing is recommended then.
+std::string VerdictText(const RateReport& report, const ModeReport& mode);
 
 // Three hexadecimal digits, the width of the 12-bit register: 103 -> "0x067".
 std::string RegisterHexText(std::uint32_t registerValue);
@@ -27,5 +30,7 @@ std::string LowByteText(std::uint32_t registerValue);
 // Rates and percentages to three decimals: 125000/13 bit/s -> "9615,385".
 std::string RateText(const Fraction& rate, char decimalMark);
 std::string PercentText(const Fraction& percent, char decimalMark, bool plusSign);
+// A limit pair as people read it: "-2,318…+2,288 %".
+std::string BoundsText(const ToleranceBounds& bounds, char decimalMark);
 
 } // namespace ubrr

@@ -1,14 +1,40 @@
 #include "ubrr_cli.h"
 
+#include "atomic_file.h"
 #include "command_line.h"
+#include "quoted_argument.h"
+#include "rate_hint.h"
 #include "rate_report.h"
 #include "report_formats.h"
 #include "usage_text.h"
 #include "window_listing.h"
 
 #include <algorithm>
+#include <optional>
+#include <sstream>
 
 namespace ubrr {
+namespace {
+
+void WriteReports(std::ostream& out, const Request& request, const std::vector<RateReport>& reports,
+                  char decimalMark) {
+    switch (request.output) {
+    case OutputKind::Tsv:
+        WriteTsvReport(out, reports);
+        break;
+    case OutputKind::Json:
+        WriteJsonReport(out, reports);
+        break;
+    case OutputKind::CHeader:
+        WriteCHeader(out, reports.front(), request.headerPrefix);
+        break;
+    default:
+        WriteTextReport(out, reports, decimalMark, request.wide);
+        break;
+    }
+}
+
+} // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
            char decimalMark) {
@@ -32,31 +58,32 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         break;
     }
 
+    if (const std::optional<std::string> warning = ImplausibleRateWarning(request)) {
+        err << "ubrr: " << *warning << '\n';
+    }
     std::vector<RateReport> reports;
     for (std::uint32_t baud : request.bauds) {
-        reports.push_back(ReportRate(request.clockHz, baud, request.frameBits));
+        reports.push_back(ReportRate(request.clockHz, baud, request.tolerance));
     }
-    const bool allReachable = std::all_of(reports.begin(), reports.end(), Reachable);
-    switch (request.output) {
-    case OutputKind::Tsv:
-        WriteTsvReport(out, reports);
-        break;
-    case OutputKind::Json:
-        WriteJsonReport(out, reports);
-        break;
-    case OutputKind::CHeader:
-        if (!allReachable) {
-            err << "ubrr: " << request.bauds.front()
-                << " bit/s: żaden tryb nie osiąga tej prędkości, nagłówka nie utworzono\n";
-            return kExitSomeUnreachable;
-        }
-        WriteCHeader(out, reports.front());
-        break;
-    default:
-        WriteTextReport(out, reports, decimalMark);
-        break;
+    const int exitCode = std::all_of(reports.begin(), reports.end(), Usable)
+                             ? kExitSuccess
+                             : kExitSomeOutOfTolerance;
+    if (request.output == OutputKind::CHeader && exitCode != kExitSuccess) {
+        // The header stops the build itself; this says why the run failed.
+        err << "ubrr: " << request.bauds.front()
+            << " bit/s: żaden tryb nie mieści się w tolerancji, nagłówek zawiera #error\n";
     }
-    return allReachable ? kExitSuccess : kExitSomeUnreachable;
+    if (request.outputPath.empty()) {
+        WriteReports(out, request, reports, decimalMark);
+        return exitCode;
+    }
+    std::ostringstream contents;
+    WriteReports(contents, request, reports, decimalMark);
+    if (!WriteFileAtomically(request.outputPath, contents.str())) {
+        err << "ubrr: nie można zapisać pliku " << QuotedArgument(request.outputPath) << '\n';
+        return kExitWriteFailed;
+    }
+    return exitCode;
 }
 
 } // namespace ubrr

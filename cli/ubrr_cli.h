@@ -7,12 +7,16 @@
 namespace ubrr {
 
 inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitSomeUnreachable = 1;
+inline constexpr int kExitSomeOutOfTolerance = 1;
 inline constexpr int kExitBadArguments = 2;
 inline constexpr int kExitWriteFailed = 3;
 
 // Runs the program on the arguments after its name and returns the exit code:
-// results go to `out`, one line "ubrr: ..." for bad arguments to `err`.
+// 0 when every rate has a mode within tolerance (marginal included), 1 when
+// some rate has none (the results are still written), 2 for bad arguments, 3
+// when the file of -o could not be written. Results go to `out` or that file;
+// one line "ubrr: ..." for bad arguments, a failed file or an implausible
+// rate to `err`.
 // `decimalMark` is the one the window would use; only text for people uses it.
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
            char decimalMark);

@@ -1,10 +1,11 @@
 // Arbitrary argument lists for the command-line program: it never crashes,
-// answers a bad argument with exit code 2 and one line, and never accepts a
-// clock or rate that an independent strict reading would not give the same
-// value.
+// answers a bad argument with exit code 2 and one line, writes no more than
+// two message lines otherwise, and never accepts a clock or rate that an
+// independent strict reading would not give the same value.
 #include "quantity.h"
 #include "ubrr_cli.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,23 +22,36 @@ void Fail(const char* what, const std::string& argument) {
     std::abort();
 }
 
-// The documented grammar, read with a regular expression and saturating
+// The documented grammar, read with regular expressions and saturating
 // 128-bit arithmetic: digits, optionally '.' or ',' and digits, optionally
-// one space and a unit.
+// one space and a unit in any case; or digits, the letter of k or M, digits
+// and for a clock optionally "Hz".
 std::optional<std::uint32_t> StrictReading(const std::string& text, ubrr::QuantityKind kind) {
-    static const std::regex clock(R"(^([0-9]+)(?:[.,]([0-9]+))?(?: ?(Hz|kHz|k|MHz|M))?$)");
-    static const std::regex rate(R"(^([0-9]+)(?:[.,]([0-9]+))?(?: ?(k|M))?$)");
+    constexpr auto kAnyCase = std::regex::ECMAScript | std::regex::icase;
+    static const std::regex clock(R"(^([0-9]+)(?:[.,]([0-9]+))?(?: ?(Hz|kHz|k|MHz|M))?$)",
+                                  kAnyCase);
+    static const std::regex rate(R"(^([0-9]+)(?:[.,]([0-9]+))?(?: ?(k|M))?$)", kAnyCase);
+    static const std::regex engineersClock(R"(^([0-9]+)()([km])([0-9]+)(?:Hz)?$)", kAnyCase);
+    static const std::regex engineersRate(R"(^([0-9]+)()([km])([0-9]+)$)", kAnyCase);
+    const bool isClock = kind == ubrr::QuantityKind::Clock;
     std::smatch match;
-    if (!std::regex_match(text, match, kind == ubrr::QuantityKind::Clock ? clock : rate)) {
+    std::string unit;
+    std::string fraction;
+    if (std::regex_match(text, match, isClock ? clock : rate)) {
+        unit = match[3];
+        fraction = match[2];
+    } else if (std::regex_match(text, match, isClock ? engineersClock : engineersRate)) {
+        unit = match[3];
+        fraction = match[4];
+    } else {
         return std::nullopt;
     }
     __extension__ using Wide = unsigned __int128;
     const Wide cap = Wide{1} << 100;
     auto saturating = [&](Wide value) { return value > cap ? cap : value; };
 
-    const std::string unit = match[3];
-    const int power = unit.empty() || unit == "Hz" ? 0 : (unit[0] == 'k' ? 3 : 6);
-    std::string fraction = match[2];
+    const char prefix = unit.empty() ? 'h' : static_cast<char>(unit[0] | 0x20);
+    const int power = prefix == 'h' ? 0 : (prefix == 'k' ? 3 : 6);
     while (!fraction.empty() && fraction.back() == '0') {
         fraction.pop_back();
     }
@@ -86,6 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return -1;
     }
     for (const std::string& argument : arguments) {
+        if (argument.rfind("-o", 0) == 0 || argument.rfind("--output", 0) == 0) {
+            return -1; // would write files
+        }
+    }
+    for (const std::string& argument : arguments) {
         CheckQuantity(argument, ubrr::QuantityKind::Clock);
         CheckQuantity(argument, ubrr::QuantityKind::BaudRate);
     }
@@ -96,15 +115,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string joined = arguments.front();
     const std::string message = err.str();
     const bool oneLine = message.empty() || message.find('\n') == message.size() - 1;
-    if (exitCode != ubrr::kExitSuccess && exitCode != ubrr::kExitSomeUnreachable &&
+    // Beside results, at most a warning and the reason a header failed.
+    const auto lines = std::count(message.begin(), message.end(), '\n');
+    if (exitCode != ubrr::kExitSuccess && exitCode != ubrr::kExitSomeOutOfTolerance &&
         exitCode != ubrr::kExitBadArguments) {
         Fail("unexpected exit code", joined);
     }
-    if (!oneLine) {
-        Fail("a message must be one line", joined);
+    if (exitCode == ubrr::kExitBadArguments &&
+        (!out.str().empty() || message.empty() || !oneLine)) {
+        Fail("a bad argument must give its one-line message and no results", joined);
     }
-    if (exitCode == ubrr::kExitBadArguments && (!out.str().empty() || message.empty())) {
-        Fail("a bad argument must give its message and no results", joined);
+    if (lines > 2 || (!message.empty() && message.back() != '\n')) {
+        Fail("messages must be whole lines, two at most", joined);
     }
     return 0;
 }

@@ -12,9 +12,9 @@ test_packages=("${run_packages[@]}"
     valgrind clang libclang-rt-14-dev
     libx11-dev libxdamage-dev
     python3)
-# The command-line program's tests check its manual page with groff and
-# build a Polish locale with localedef.
-test_packages+=(groff-base locales)
+# The command-line program's tests check its manual page with groff, build
+# Polish locales with localedef and load its completions in zsh.
+test_packages+=(groff-base locales zsh)
 
 case "${1:-}" in
 run) packages=("${run_packages[@]}") ;;

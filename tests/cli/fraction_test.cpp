@@ -43,5 +43,54 @@ TEST(Compare, OrdersSignedFractions) {
     EXPECT_EQ(CompareMagnitudes(minusHalf, half), 0);
 }
 
+struct ShareExample {
+    const char* name;
+    Fraction a, aScale, b, bScale;
+    int order;
+};
+
+// The largest error the register arithmetic makes: 100 * 2^48 over 2^48, and
+// a six-decimal limit, so the cross products need more than 128 bits.
+constexpr UInt128 kHugeError = UInt128{100} << 48;
+constexpr std::uint64_t kHugeDenominator = std::uint64_t{1} << 48;
+
+const ShareExample kShareExamples[] = {
+    {"same error, wider limit weighs less",
+     {false, 1, 1},
+     {false, 2, 1},
+     {true, 1, 1},
+     {true, 3, 2},
+     -1},
+    {"equal shares, signs ignored",
+     {false, 80, 51},
+     {false, 2, 1},
+     {true, 20, 17},
+     {true, 3, 2},
+     0},
+    {"larger share", {false, 3, 1}, {false, 2, 1}, {false, 1, 1}, {false, 1, 1}, 1},
+    {"beyond 128 bits: equal",
+     {false, kHugeError, 3},
+     {false, 99999999, 1000000},
+     {false, kHugeError, 3},
+     {false, 99999999, 1000000},
+     0},
+    {"beyond 128 bits: one unit apart",
+     {false, kHugeError, kHugeDenominator - 1},
+     {false, 99999999, 1000000},
+     {false, kHugeError, kHugeDenominator},
+     {false, 99999999, 1000000},
+     1},
+};
+
+TEST(CompareShares, ComparesExactlyAtAnySize) {
+    for (const auto& example : kShareExamples) {
+        SCOPED_TRACE(example.name);
+        EXPECT_EQ(CompareShares(example.a, example.aScale, example.b, example.bScale),
+                  example.order);
+        EXPECT_EQ(CompareShares(example.b, example.bScale, example.a, example.aScale),
+                  -example.order);
+    }
+}
+
 } // namespace
 } // namespace ubrr

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Runs the ubrr program as a user or a script would: exit codes, messages,
-JSON that a standard parser reads, a header that a compiler accepts.
+JSON that a standard parser reads, a header that a compiler accepts, output
+in the locale's character set, the shell completions.
 
-Usage: program_test.py UBRR CXX_COMPILER GROFF MANUAL_PAGE
+Usage: program_test.py UBRR CXX_COMPILER GROFF MANUAL_PAGE COMPLETIONS_DIR
 """
 import json
 import os
+import shutil
 import pathlib
 import re
 import subprocess
@@ -13,7 +15,9 @@ import sys
 import tempfile
 import unittest
 
-UBRR, CXX, GROFF, MANUAL_PAGE = sys.argv[1:5]
+UBRR, CXX, GROFF, MANUAL_PAGE, COMPLETIONS = sys.argv[1:6]
+# The program also runs from other folders, where a relative path would fail.
+UBRR = os.path.abspath(UBRR)
 
 # One line on stderr and exit code 2, nothing on stdout.
 BAD_ARGUMENTS = [
@@ -38,8 +42,23 @@ BAD_ARGUMENTS = [
                                "od 5 do 10"),
     (["16MHz", "--bits=11"], "--bits „11”: liczba bitów danych i parzystości musi wynosić "
                              "od 5 do 10"),
-    (["16MHz", "--bits", "8.0"], "--bits „8.0”: liczba bitów danych i parzystości musi wynosić "
+    (["16MHz", "--bits", "8.5"], "--bits „8.5”: liczba bitów danych i parzystości musi wynosić "
                                  "od 5 do 10"),
+    (["16MHz", "--frame", "8X1"], "--frame „8X1”: podaj ramkę jak 8N1, 7E1, 8O2 (5…9 bitów "
+                                  "danych, parzystość N, E lub O, 1 lub 2 bity stopu)"),
+    (["16MHz", "--frame=8N1", "--bits=8"], "opcje --frame i --bits wykluczają się"),
+    (["16MHz", "--tolerance", "0"], "--tolerance „0”: podaj procent większy od 0 i nie większy "
+                                    "niż 100, np. 1.5"),
+    (["16MHz", "9600", "--header", "--prefix", "1USART"],
+     "--prefix „1USART”: nazwa musi być identyfikatorem C (litery, cyfry i _, nie od cyfry, "
+     "do 32 znaków)"),
+    (["16MHz", "9600", "--prefix", "GPS"], "--prefix działa tylko z --header"),
+    (["16MHz", "-o"], "opcja -o wymaga wartości"),
+    (["16MHz", "9600", "MHz"], "prędkość transmisji „MHz”: to nie jest liczba"),
+    (["16MHz", "9600", "--", "--bits"], "prędkość transmisji „--bits”: to nie jest liczba"),
+    # A long argument is cut, so the message stays readable.
+    (["16MHz", "9" * 50], "prędkość transmisji „" + "9" * 40 + "…”: wartość za duża "
+                          "(największa to 4294967295 bit/s)"),
     (["16MHz", "--bits"], "opcja --bits wymaga wartości"),
     (["16MHz", "--format", "xml"], "--format „xml”: dozwolone text, tsv, json"),
     (["16MHz", "--frobnicate"], "nieznana opcja „--frobnicate” (ubrr --help pokazuje użycie)"),
@@ -47,6 +66,7 @@ BAD_ARGUMENTS = [
     (["16MHz", "--header"], "--header wymaga dokładnie jednej prędkości transmisji"),
     (["16MHz", "9600", "--header", "--format", "json"], "opcje --header i --format wykluczają się"),
     (["--window", "16MHz"], "--window nie przyjmuje innych argumentów"),
+    (["--window", "--bits", "8"], "--window nie przyjmuje innych argumentów"),
     # Control characters are shown escaped: the message stays one line and
     # cannot send escape sequences to the terminal.
     (["16\nMHz"], "częstotliwość zegara „16\\x0AMHz”: to nie jest liczba"),
@@ -72,24 +92,70 @@ class BadArguments(unittest.TestCase):
                 self.assertEqual(result.stdout, "")
 
 
+# The exit-code contract: 0 every rate has a usable mode, 1 some has none (the
+# table is still printed), with the warning line for a rate above clock/8.
+EXIT_CODES = [
+    (["16MHz", "9600"], 0, ""),
+    (["16MHz", "57600"], 0, ""),  # normal marginal, double within the recommendation
+    (["15050000", "76800"], 0, ""),  # only normal speed, marginal
+    (["16MHz", "244"], 0, ""),  # exact value above 4095: register 4095 at +0.058 %
+    (["16MHz", "9600", "115200"], 1, ""),
+    (["16", "9600"], 1, "ubrr: uwaga: 9600 bit/s przekracza zegar/8 (zegar 16 Hz); "
+                        "czy brakuje jednostki: 16MHz?\n"),
+    (["9600", "16M"], 1, "ubrr: uwaga: 16000000 bit/s przekracza zegar/8 (zegar 9600 Hz); "
+                         "czy argumenty są zamienione: ubrr 16M 9600?\n"),
+    (["1MHz", "1M"], 1, "ubrr: uwaga: 1000000 bit/s przekracza zegar/8 (zegar 1000000 Hz)\n"),
+    # Just above clock/8, yet register 0 at double speed is -0.1 % off.
+    (["8000", "1001"], 0, "ubrr: uwaga: 1001 bit/s przekracza zegar/8 (zegar 8000 Hz)\n"),
+    (["16MHz", "4800", "--tolerance", "0.1"], 0, ""),
+    (["16MHz", "4800", "--tolerance", "0.05"], 1, ""),
+]
+
+
 class Results(unittest.TestCase):
     def test_one_rate_shows_both_modes_with_verdict(self):
         result = run("16MHz", "9600")
         self.assertEqual(result.returncode, 0)
-        self.assertRegex(result.stdout, r"9600  normalny   103  0x067  0x00  0x67 +9615\.385  "
-                                        r"\+0\.160  w tolerancji, zalecany\n")
-        self.assertRegex(result.stdout, r"9600  podwójny   207  0x0CF  0x00  0xCF +9615\.385  "
-                                        r"\+0\.160  w tolerancji\n")
+        self.assertIn("9600  normalny   103     9615.385  +0.160  w tolerancji, zalecany\n",
+                      result.stdout)
+        self.assertIn("9600  podwójny   207     9615.385  +0.160  w tolerancji\n", result.stdout)
 
-    def test_exit_code_1_when_a_rate_is_out_of_reach(self):
-        result = run("20MHz", "9600", "300")
-        self.assertEqual(result.returncode, 1)
-        self.assertIn("nie do osiągnięcia", result.stdout)
+    def test_exit_code_says_whether_every_rate_is_usable(self):
+        for arguments, code, warning in EXIT_CODES:
+            with self.subTest(arguments=arguments):
+                result = run(*arguments)
+                self.assertEqual(result.returncode, code)
+                self.assertEqual(result.stderr, warning)
+                self.assertIn("Werdykt", result.stdout)
+
+    def test_no_recommendation_when_every_mode_is_out_of_tolerance(self):
+        stdout = run("16", "9600").stdout
+        self.assertIn("podwójny     0        2.000  -99.979  poza tolerancją, mniejszy błąd",
+                      stdout)
+        self.assertNotIn("zalecany", stdout)
+
+    def test_default_table_fits_80_columns_and_wide_keeps_every_column(self):
+        for clock in ["1MHz", "8MHz", "16MHz", "14.7456MHz", "20MHz"]:
+            with self.subTest(clock=clock):
+                lines = run(clock).stdout.splitlines()
+                self.assertLessEqual(max(len(line) for line in lines), 80)
+                wide = run(clock, "--wide").stdout
+                self.assertIn("Hex    H     L", wide)
+
+    def test_input_notations_give_the_same_result(self):
+        expected = run("14745600", "115200", "1200", "--bits", "8").stdout
+        for arguments in [["14.7456MHz", "115k2", "1k2"], ["14M7456", "115.2k", "1.2K"],
+                          ["14.7456", "mhz", "115K2", "1k2", "--frame", "7E1"],
+                          ["--bits=8.0", "--", "14745600", "115200", "1200"]]:
+            with self.subTest(arguments=arguments):
+                self.assertEqual(run(*arguments).stdout, expected)
 
     def test_json_of_the_standard_rates_parses(self):
         result = run("16MHz", "--format", "json")
-        self.assertEqual(result.returncode, 0)
-        reports = json.loads(result.stdout)
+        self.assertEqual(result.returncode, 1)  # 115200 has no usable mode at 16 MHz
+        document = json.loads(result.stdout)
+        self.assertEqual(document["schema"], 2)
+        reports = document["rates"]
         self.assertEqual([r["baud"] for r in reports],
                          [300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600,
                           76800, 115200, 230400, 250000, 500000, 1000000])
@@ -97,36 +163,24 @@ class Results(unittest.TestCase):
             self.assertEqual(report["clock_hz"], 16000000)
             self.assertEqual(report["bits"], 8)
             self.assertIn(report["recommended"], ("normal", "double"))
-        self.assertEqual(reports[0]["double"], {"ubrr": None, "actual_baud": None,
-                                                "error_percent": None,
-                                                "within_tolerance": False})
-        self.assertEqual(reports[5]["normal"], {"ubrr": 103, "actual_baud": 9615.385,
-                                                "error_percent": 0.16, "within_tolerance": True})
+        self.assertEqual(reports[0]["double"]["ubrr"], 4095)
+        self.assertEqual(reports[0]["double"]["verdict"], "out_of_tolerance")
+        self.assertEqual(reports[5]["normal"], {
+            "ubrr": 103, "ubrr_hex": "0x067", "ubrr_high": "0x00", "ubrr_low": "0x67",
+            "actual_baud": 9615.385, "error_percent": 0.16,
+            "ok_low_percent": -2.0, "ok_high_percent": 2.0,
+            "marginal_low_percent": -2.318, "marginal_high_percent": 2.288,
+            "verdict": "ok", "within_tolerance": True})
+        self.assertEqual(reports[10]["normal"]["verdict"], "marginal")
         self.assertEqual(reports[12]["normal"]["error_percent"], -3.549)
+        self.assertFalse(reports[12]["usable"])
 
-    def test_header_compiles_with_the_register_value(self):
-        result = run("16MHz", "9600", "--header")
-        self.assertEqual(result.returncode, 0)
-        with tempfile.TemporaryDirectory() as directory:
-            folder = pathlib.Path(directory)
-            (folder / "ubrr_settings.h").write_text(result.stdout)
-            (folder / "use.cpp").write_text(
-                '#include "ubrr_settings.h"\n'
-                '#include "ubrr_settings.h"\n'
-                "static_assert(UBRR_VALUE == 103, \"register\");\n"
-                "static_assert(UBRR_HIGH == 0x00 && UBRR_LOW == 0x67, \"bytes\");\n"
-                "static_assert(UBRR_USE_2X == 0, \"speed mode\");\n"
-                "static_assert(UBRR_CLOCK_HZ == 16000000 && UBRR_BAUD == 9600, \"inputs\");\n")
-            compiled = subprocess.run([CXX, "-fsyntax-only", str(folder / "use.cpp")],
-                                      capture_output=True, text=True, check=False)
-            self.assertEqual(compiled.returncode, 0, compiled.stderr)
-
-    def test_no_header_for_a_rate_out_of_reach(self):
-        result = run("20MHz", "300", "--header")
-        self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stdout, "")
-        self.assertEqual(result.stderr, "ubrr: 300 bit/s: żaden tryb nie osiąga tej prędkości, "
-                                        "nagłówka nie utworzono\n")
+    def test_tsv_has_the_fields_of_the_json_modes(self):
+        lines = run("16MHz", "9600", "--format", "tsv").stdout.splitlines()
+        columns = lines[0].split("\t")
+        mode = json.loads(run("16MHz", "9600", "--format", "json").stdout)["rates"][0]["normal"]
+        self.assertEqual(columns[4:-1], list(mode))
+        self.assertEqual(dict(zip(columns, lines[1].split("\t")))["verdict"], "ok")
 
     def test_failed_write_is_no_success(self):
         with open("/dev/full", "w", encoding="utf-8") as full:
@@ -146,9 +200,99 @@ class Results(unittest.TestCase):
         help_result = run("--help")
         self.assertEqual(help_result.returncode, 0)
         self.assertTrue(help_result.stdout.startswith("Użycie: ubrr ZEGAR"))
+        self.assertLessEqual(max(len(line) for line in help_result.stdout.splitlines()), 80)
+        examples = help_result.stdout.split("Przykłady:\n")[1].splitlines()
+        self.assertGreaterEqual(len(examples), 3)
+        for example in examples:
+            with self.subTest(example=example):
+                program, *arguments = example.split()
+                self.assertEqual(program, "ubrr")
+                with tempfile.TemporaryDirectory() as directory:
+                    result = subprocess.run([UBRR, *arguments], capture_output=True, text=True,
+                                            cwd=directory, env=dict(os.environ, LC_ALL="C"),
+                                            check=False)
+                self.assertIn(result.returncode, (0, 1), result.stderr)
         version = run("--version")
         self.assertEqual(version.returncode, 0)
         self.assertRegex(version.stdout, r"^ubrr \d+\.\d+\.\d+\n$")
+
+
+def compile_header_use(folder, source):
+    """Compiles a file that includes headers from `folder`; the result of gcc."""
+    (folder / "use.c").write_text(source)
+    return subprocess.run([CXX, "-x", "c", "-std=c11", "-fsyntax-only", "-Werror=cpp",
+                           str(folder / "use.c")], capture_output=True, text=True, check=False)
+
+
+class CHeader(unittest.TestCase):
+    def setUp(self):
+        self.directory = tempfile.TemporaryDirectory()
+        self.folder = pathlib.Path(self.directory.name)
+
+    def tearDown(self):
+        self.directory.cleanup()
+
+    def header(self, name, *arguments):
+        result = run(*arguments, "--header", "-o", str(self.folder / name))
+        if result.returncode == 0:
+            self.assertEqual(result.stderr, "")
+        return result
+
+    def test_header_compiles_with_the_register_value_and_avr_libc_names(self):
+        self.assertEqual(self.header("ubrr_settings.h", "16MHz", "9600").returncode, 0)
+        compiled = compile_header_use(self.folder, (
+            '#include "ubrr_settings.h"\n'
+            '#include "ubrr_settings.h"\n'
+            "_Static_assert(UBRR_VALUE == 103, \"register\");\n"
+            "_Static_assert(UBRR_HIGH == 0x00 && UBRR_LOW == 0x67, \"bytes\");\n"
+            "_Static_assert(UBRR_USE_2X == 0, \"speed mode\");\n"
+            "_Static_assert(UBRR_CLOCK_HZ == 16000000 && UBRR_BAUD == 9600, \"inputs\");\n"
+            "_Static_assert(UBRRH_VALUE == 0x00 && UBRRL_VALUE == 0x67 && USE_2X == 0, "
+            "\"avr-libc\");\n"))
+        self.assertEqual(compiled.returncode, 0, compiled.stderr)
+
+    def test_two_headers_with_prefixes_keep_their_values(self):
+        self.header("console.h", "16MHz", "9600", "--prefix", "CONSOLE")
+        self.header("gps.h", "16MHz", "57600", "--prefix=GPS")
+        compiled = compile_header_use(self.folder, (
+            '#include "console.h"\n#include "gps.h"\n'
+            "_Static_assert(CONSOLE_VALUE == 103 && CONSOLE_USE_2X == 0, \"console\");\n"
+            "_Static_assert(GPS_VALUE == 34 && GPS_USE_2X == 1, \"gps\");\n"
+            "#ifdef UBRR_VALUE\n#error default name leaked\n#endif\n"))
+        self.assertEqual(compiled.returncode, 0, compiled.stderr)
+
+    def test_out_of_tolerance_stops_the_build_and_marginal_warns(self):
+        out = self.header("fast.h", "16MHz", "115200")
+        self.assertEqual(out.returncode, 1)
+        self.assertEqual(out.stderr, "ubrr: 115200 bit/s: żaden tryb nie mieści się w tolerancji, "
+                                     "nagłówek zawiera #error\n")
+        compiled = compile_header_use(self.folder, '#include "fast.h"\n')
+        self.assertNotEqual(compiled.returncode, 0)
+        self.assertIn('#error "ubrr: 115200 bit/s przy zegarze 16000000 Hz: błąd +2.124 % poza '
+                      'tolerancją', compiled.stderr)
+        self.assertEqual(self.header("edge.h", "15050000", "76800").returncode, 0)
+        warned = subprocess.run([CXX, "-x", "c", "-fsyntax-only", str(self.folder / "edge.h")],
+                                capture_output=True, text=True, check=False)
+        self.assertEqual(warned.returncode, 0)
+        self.assertIn('#warning "ubrr: 76800 bit/s', warned.stderr)
+
+    def test_output_file_is_whole_or_untouched(self):
+        target = self.folder / "settings.h"
+        target.write_text("old\n")
+        self.assertEqual(run("16MHz", "9600x", "--header", "-o", str(target)).returncode, 2)
+        self.assertEqual(target.read_text(), "old\n")
+        self.assertEqual(self.header("settings.h", "16MHz", "9600").returncode, 0)
+        self.assertIn("#define UBRR_VALUE 103\n", target.read_text())
+        self.assertEqual(sorted(p.name for p in self.folder.iterdir()), ["settings.h"])
+
+        blocked = self.folder / "blocked"
+        blocked.mkdir()
+        result = run("16MHz", "9600", "--header", "-o", str(blocked))
+        self.assertEqual(result.returncode, 3)
+        self.assertEqual(result.stderr, f"ubrr: nie można zapisać pliku „{blocked}”\n")
+        self.assertEqual(sorted(p.name for p in self.folder.iterdir()), ["blocked", "settings.h"])
+        missing = run("16MHz", "-o", str(self.folder / "no" / "such.txt"))
+        self.assertEqual(missing.returncode, 3)
 
 
 class PolishLocale(unittest.TestCase):
@@ -158,10 +302,20 @@ class PolishLocale(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.directory = tempfile.TemporaryDirectory()
-        subprocess.run(["localedef", "-i", "pl_PL", "-f", "UTF-8",
-                        os.path.join(cls.directory.name, "pl_PL.UTF-8")],
-                       check=True, capture_output=True)
-        cls.env = {"LOCPATH": cls.directory.name, "LC_ALL": "pl_PL.UTF-8"}
+        for source, charset in [("pl_PL", "UTF-8"), ("pl_PL", "ISO-8859-2"),
+                                ("en_US", "ISO-8859-1")]:
+            subprocess.run(["localedef", "-i", source, "-f", charset,
+                            os.path.join(cls.directory.name, f"{source}.{charset}")],
+                           check=True, capture_output=True)
+        cls.env = cls.locale("pl_PL.UTF-8")
+
+    @classmethod
+    def locale(cls, name):
+        return {"LOCPATH": cls.directory.name, "LC_ALL": name}
+
+    def raw(self, locale_name, *arguments):
+        return subprocess.run([UBRR, *arguments], capture_output=True, check=False,
+                              env=dict(os.environ, **self.locale(locale_name)))
 
     @classmethod
     def tearDownClass(cls):
@@ -175,9 +329,72 @@ class PolishLocale(unittest.TestCase):
     def test_formats_for_scripts_keep_the_point(self):
         self.assertIn("\t9615.385\t0.160\t",
                       run("16MHz", "9600", "--format", "tsv", locale_env=self.env).stdout)
-        reports = json.loads(run("16MHz", "9600", "--format", "json",
-                                 locale_env=self.env).stdout)
-        self.assertEqual(reports[0]["normal"]["actual_baud"], 9615.385)
+        document = json.loads(run("16MHz", "9600", "--format", "json",
+                                  locale_env=self.env).stdout)
+        self.assertEqual(document["rates"][0]["normal"]["actual_baud"], 9615.385)
+
+
+    def test_a_non_utf8_locale_gets_its_own_character_set(self):
+        result = self.raw("pl_PL.ISO-8859-2", "16MHz", "9600", "x")
+        self.assertEqual(result.stderr.decode("iso-8859-2"),
+                         'ubrr: prędkość transmisji "x": to nie jest liczba\n')
+        table = self.raw("pl_PL.ISO-8859-2", "16MHz", "9600").stdout
+        self.assertIn("Prędkość  Tryb".encode("iso-8859-2"), table)
+        self.assertIn("-2,000...+2,000 %".encode("ascii"), table)
+        self.assertIn("9600  podwójny   207     9615,385  +0,160".encode("iso-8859-2"), table)
+
+    def test_letters_the_locale_lacks_fall_back_to_plain_ones(self):
+        result = self.raw("en_US.ISO-8859-1", "16MHz", "9600", "x")
+        self.assertEqual(result.stderr, b'ubrr: predkosc transmisji "x": to nie jest liczba\n')
+        self.assertIn("9600  podwójny".encode("iso-8859-1"),
+                      self.raw("en_US.ISO-8859-1", "16MHz", "9600").stdout)
+
+
+ZSH_MATCHES = r"""
+zmodload zsh/zpty
+zpty z zsh -f -i
+zpty -w z "fpath=(${(q)1} \$fpath); autoload -Uz compinit; compinit -u -D"
+zpty -w z 'compadd() { local -a hits; builtin compadd -O hits "$@"; print -rn -- "<hi""t>"${^hits}"</hi""t>"; }'
+zpty -w -n z "$2"$'\t'
+local output chunk
+zpty -r z output '*</hit>*'
+sleep 0.5
+while zpty -r -t z chunk; do output+=$chunk; done
+zpty -d z
+print -r -- $output
+"""
+
+
+class Completions(unittest.TestCase):
+    """Both shells load the files and offer the options and their values."""
+
+    CASES = [
+        ("ubrr 16MHz --fo", {"--format"}),
+        ("ubrr 16MHz --format ", {"text", "tsv", "json"}),
+        ("ubrr 16MHz --frame 8", {"8N1", "8N2", "8E1", "8E2", "8O1", "8O2"}),
+    ]
+
+    def test_bash(self):
+        for line, expected in self.CASES:
+            with self.subTest(line=line):
+                words = line.split(" ")
+                script = (f"source {COMPLETIONS}/ubrr.bash; COMP_WORDS=({' '.join(words)!s} '');"
+                          if line.endswith(" ") else
+                          f"source {COMPLETIONS}/ubrr.bash; COMP_WORDS=({' '.join(words)});")
+                script += ' COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 )); _ubrr;'
+                script += ' printf "%s\\n" "${COMPREPLY[@]}"'
+                result = subprocess.run(["bash", "--norc", "-c", script], capture_output=True,
+                                        text=True, check=True)
+                self.assertEqual(set(result.stdout.split()), expected)
+
+    @unittest.skipIf(shutil.which("zsh") is None, "zsh is installed by scripts/install-deps.sh")
+    def test_zsh(self):
+        for line, expected in self.CASES:
+            with self.subTest(line=line):
+                result = subprocess.run(["zsh", "-f", "-c", ZSH_MATCHES, "zsh", COMPLETIONS, line],
+                                        capture_output=True, text=True, timeout=60, check=False)
+                self.assertEqual(set(re.findall(r"<hit>([^<\s\"]*)</hit>", result.stdout)),
+                                 expected)
 
 
 class ManualPage(unittest.TestCase):

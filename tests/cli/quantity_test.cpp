@@ -29,6 +29,19 @@ const GoodQuantity kGoodQuantities[] = {
     {"1M", QuantityKind::BaudRate, 1000000},
     {"31250", QuantityKind::BaudRate, 31250},
     {"115,2k", QuantityKind::BaudRate, 115200},
+    // Units in any case.
+    {"16mhz", QuantityKind::Clock, 16000000},
+    {"16MHZ", QuantityKind::Clock, 16000000},
+    {"16KHz", QuantityKind::Clock, 16000},
+    {"250K", QuantityKind::BaudRate, 250000},
+    {"1m", QuantityKind::BaudRate, 1000000},
+    // The unit's letter as the mark.
+    {"115k2", QuantityKind::BaudRate, 115200},
+    {"1k2", QuantityKind::BaudRate, 1200},
+    {"14M7456", QuantityKind::Clock, 14745600},
+    {"14m7456", QuantityKind::Clock, 14745600},
+    {"14M7456Hz", QuantityKind::Clock, 14745600},
+    {"32k768Hz", QuantityKind::Clock, 32768},
 };
 
 TEST(ParseQuantity, ReadsDigitsExactly) {
@@ -62,7 +75,19 @@ const BadQuantity kBadQuantities[] = {
     {"0", QuantityKind::Clock, QuantityError::Zero},
     {"0,000MHz", QuantityKind::Clock, QuantityError::Zero},
     {"16XHz", QuantityKind::Clock, QuantityError::UnknownUnit},
-    {"16mhz", QuantityKind::Clock, QuantityError::UnknownUnit},
+    {"16mhzz", QuantityKind::Clock, QuantityError::UnknownUnit},
+    {"9600hz", QuantityKind::BaudRate, QuantityError::UnknownUnit},
+    // Neighbours of the engineer's notation.
+    {"115k2k", QuantityKind::BaudRate, QuantityError::UnknownUnit},
+    {"1k2Hz", QuantityKind::BaudRate, QuantityError::UnknownUnit},
+    {"k2", QuantityKind::BaudRate, QuantityError::NotANumber},
+    {"1.1k2", QuantityKind::BaudRate, QuantityError::NotANumber},
+    {"1k2.5", QuantityKind::BaudRate, QuantityError::NotANumber},
+    {"1k2 k", QuantityKind::BaudRate, QuantityError::NotANumber},
+    {"1x2", QuantityKind::BaudRate, QuantityError::NotANumber},
+    {"1k2345", QuantityKind::BaudRate, QuantityError::NotWhole},
+    {"4M294967296", QuantityKind::Clock, QuantityError::NotWhole},
+    {"4295M0", QuantityKind::Clock, QuantityError::TooLarge},
     {"9600Hz", QuantityKind::BaudRate, QuantityError::UnknownUnit},
     {"1.5", QuantityKind::Clock, QuantityError::NotWhole},
     {"14.74561234MHz", QuantityKind::Clock, QuantityError::NotWhole},

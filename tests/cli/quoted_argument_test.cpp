@@ -11,6 +11,14 @@ struct QuotingCase {
     std::string quoted;
 };
 
+std::string Repeat(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
 TEST(QuotedArgument, PrintableTextStaysAndControlsAreEscaped) {
     const QuotingCase cases[] = {
         {"plain", "16XHz", "„16XHz”"},
@@ -25,6 +33,11 @@ TEST(QuotedArgument, PrintableTextStaysAndControlsAreEscaped) {
         {"overlong encoding of '/'", "\xC0\xAF", "„\\xC0\\xAF”"},
         {"surrogate", "\xED\xA0\x80", "„\\xED\\xA0\\x80”"},
         {"empty", "", "„”"},
+        {"forty characters stay whole", std::string(40, '9'), "„" + std::string(40, '9') + "”"},
+        {"a longer one is cut", std::string(41, '9'), "„" + std::string(40, '9') + "…”"},
+        {"cut counts characters, not bytes", Repeat("ż", 39) + "ab", "„" + Repeat("ż", 39) + "a…”"},
+        {"an escape counts as one character", std::string(41, '\n'),
+         "„" + Repeat("\\x0A", 40) + "…”"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QuotedArgument(c.argument), c.quoted) << c.name;

@@ -6,49 +6,67 @@
 namespace ubrr {
 namespace {
 
-std::vector<RateReport> Reports(std::uint32_t clockHz, std::vector<std::uint32_t> bauds) {
+std::vector<RateReport> Reports(std::uint32_t clockHz, std::vector<std::uint32_t> bauds,
+                                const ToleranceRule& rule = {}) {
     std::vector<RateReport> reports;
     for (std::uint32_t baud : bauds) {
-        reports.push_back(ReportRate(clockHz, baud, kDefaultFrameBits));
+        reports.push_back(ReportRate(clockHz, baud, rule));
     }
     return reports;
 }
 
 TEST(WriteTextReport, AlignsColumnsWithTheUsersDecimalMark) {
     std::ostringstream out;
-    WriteTextReport(out, Reports(16000000, {9600, 300}), ',');
+    WriteTextReport(out, Reports(16000000, {9600, 57600, 115200}), ',', false);
     EXPECT_EQ(out.str(),
               "Zegar: 16000000 Hz, ramka: 8 bitów danych i parzystości\n"
-              "Dopuszczalny błąd na każdym końcu łącza: normalny -2,318…+2,288 %, "
-              "podwójny -2,000…+1,948 %\n"
+              "Błąd w tolerancji: normalny -2,000…+2,000 %, podwójny -1,500…+1,500 %\n"
+              "Błąd na granicy:   normalny -2,318…+2,288 %, podwójny -2,000…+1,948 %\n"
               "\n"
-              "Prędkość  Tryb      UBRR  Hex    H     L     Rzeczywista  Błąd %  Werdykt\n"
-              "    9600  normalny   103  0x067  0x00  0x67     9615,385  +0,160  "
-              "w tolerancji, zalecany\n"
-              "    9600  podwójny   207  0x0CF  0x00  0xCF     9615,385  +0,160  w tolerancji\n"
-              "     300  normalny  3332  0xD04  0x0D  0x04      300,030  +0,010  "
-              "w tolerancji, zalecany\n"
-              "     300  podwójny     -                                          "
-              "nie do osiągnięcia (rejestr poza 0…4095)\n");
+              "Prędkość  Tryb      UBRR  Rzeczywista  Błąd %  Werdykt\n"
+              "    9600  normalny   103     9615,385  +0,160  w tolerancji, zalecany\n"
+              "    9600  podwójny   207     9615,385  +0,160  w tolerancji\n"
+              "   57600  normalny    16    58823,529  +2,124  na granicy\n"
+              "   57600  podwójny    34    57142,857  -0,794  w tolerancji, zalecany\n"
+              "  115200  normalny     8   111111,111  -3,549  poza tolerancją\n"
+              "  115200  podwójny    16   117647,059  +2,124  poza tolerancją, mniejszy błąd\n");
 }
 
-TEST(WriteTsvReport, LeavesTheRegisterColumnsEmptyWhenUnreachable) {
+TEST(WriteTextReport, WideAddsTheHexadecimalColumnsAndOwnLimitHasOneLevel) {
+    std::ostringstream out;
+    WriteTextReport(out, Reports(16000000, {300}, ToleranceRule{9, Fraction{false, 1, 2}}), '.',
+                    true);
+    EXPECT_EQ(out.str(),
+              "Zegar: 16000000 Hz, ramka: 9 bitów danych i parzystości\n"
+              "Błąd w tolerancji: normalny -0.500…+0.500 %, podwójny -0.500…+0.500 %\n"
+              "\n"
+              "Prędkość  Tryb      UBRR  Hex    H     L     Rzeczywista   Błąd %  Werdykt\n"
+              "     300  normalny  3332  0xD04  0x0D  0x04      300.030   +0.010  "
+              "w tolerancji, zalecany\n"
+              "     300  podwójny  4095  0xFFF  0x0F  0xFF      488.281  +62.760  "
+              "poza tolerancją\n");
+}
+
+TEST(WriteTsvReport, OneLinePerModeWithLimitsAndVerdict) {
     std::ostringstream out;
     WriteTsvReport(out, Reports(16000000, {300}));
     EXPECT_EQ(out.str(), "clock_hz\tbaud\tbits\tmode\tubrr\tubrr_hex\tubrr_high\tubrr_low"
-                         "\tactual_baud\terror_percent\twithin_tolerance\trecommended\n"
+                         "\tactual_baud\terror_percent\tok_low_percent\tok_high_percent"
+                         "\tmarginal_low_percent\tmarginal_high_percent\tverdict"
+                         "\twithin_tolerance\trecommended\n"
                          "16000000\t300\t8\tnormal\t3332\t0xD04\t0x0D\t0x04\t300.030\t0.010"
-                         "\ttrue\ttrue\n"
-                         "16000000\t300\t8\tdouble\t\t\t\t\t\t\tfalse\tfalse\n");
+                         "\t-2.000\t2.000\t-2.318\t2.288\tok\ttrue\ttrue\n"
+                         "16000000\t300\t8\tdouble\t4095\t0xFFF\t0x0F\t0xFF\t488.281\t62.760"
+                         "\t-1.500\t1.500\t-2.000\t1.948\tout_of_tolerance\tfalse\tfalse\n");
 }
 
-TEST(WriteCHeader, DefinesTheRecommendedRegister) {
+TEST(WriteCHeader, DefinesTheRecommendedRegisterWithAvrLibcNames) {
     std::ostringstream out;
-    WriteCHeader(out, ReportRate(1843200, 76800, kDefaultFrameBits));
+    WriteCHeader(out, ReportRate(1843200, 76800, ToleranceRule{}), kDefaultHeaderPrefix);
     EXPECT_EQ(out.str(), "/* Wygenerowane przez ubrr: zegar 1843200 Hz, 76800 bit/s, tryb "
                          "podwójny.\n"
-                         " * Rzeczywista prędkość 76800.000 bit/s, błąd 0.000 %, w tolerancji "
-                         "dla 8 bitów danych i parzystości. */\n"
+                         " * Rzeczywista prędkość 76800.000 bit/s, błąd 0.000 %, w tolerancji, "
+                         "zalecany dla 8 bitów danych i parzystości. */\n"
                          "#ifndef UBRR_SETTINGS_H\n"
                          "#define UBRR_SETTINGS_H\n"
                          "\n"
@@ -59,7 +77,43 @@ TEST(WriteCHeader, DefinesTheRecommendedRegister) {
                          "#define UBRR_LOW 0x02\n"
                          "#define UBRR_USE_2X 1\n"
                          "\n"
+                         "#define UBRRH_VALUE 0x00\n"
+                         "#define UBRRL_VALUE 0x02\n"
+                         "#define USE_2X 1\n"
+                         "\n"
                          "#endif\n");
+}
+
+struct HeaderVerdictCase {
+    const char* name;
+    std::uint32_t clockHz, baud;
+    const char* lineAfterGuard;
+};
+
+const HeaderVerdictCase kHeaderVerdicts[] = {
+    {"within tolerance: no directive", 16000000, 9600, "#define GPS_CLOCK_HZ 16000000UL"},
+    {"marginal: a warning with the limit it passed", 15050000, 76800,
+     "#warning \"ubrr: 76800 bit/s przy zegarze 15050000 Hz: błąd +2.064 % poza zaleceniem "
+     "-2.000…+2.000 %\""},
+    {"out of tolerance: an error with the limit it passed", 16000000, 115200,
+     "#error \"ubrr: 115200 bit/s przy zegarze 16000000 Hz: błąd +2.124 % poza tolerancją "
+     "-2.000…+1.948 %\""},
+};
+
+TEST(WriteCHeader, PrefixNamesEveryMacroAndVerdictStopsTheBuild) {
+    for (const auto& example : kHeaderVerdicts) {
+        SCOPED_TRACE(example.name);
+        std::ostringstream out;
+        WriteCHeader(out, ReportRate(example.clockHz, example.baud, ToleranceRule{}), "GPS");
+        const std::string header = out.str();
+        const std::string guard = "#ifndef GPS_SETTINGS_H\n#define GPS_SETTINGS_H\n\n";
+        const std::size_t afterGuard = header.find(guard) + guard.size();
+        ASSERT_NE(header.find(guard), std::string::npos);
+        const std::string next =
+            header.substr(afterGuard, header.find('\n', afterGuard) - afterGuard);
+        EXPECT_EQ(next, example.lineAfterGuard);
+        EXPECT_EQ(header.find("UBRR"), std::string::npos) << "no default or avr-libc name";
+    }
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+# bash completion for ubrr                                  -*- shell-script -*-
+
+_ubrr() {
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    local prev=${COMP_WORDS[COMP_CWORD - 1]}
+    case $prev in
+    --format)
+        mapfile -t COMPREPLY < <(compgen -W 'text tsv json' -- "$cur")
+        return
+        ;;
+    --frame)
+        mapfile -t COMPREPLY < <(compgen -W '5N1 5N2 5E1 5E2 5O1 5O2 6N1 6N2 6E1 6E2 6O1 6O2 7N1 7N2 7E1 7E2 7O1 7O2 8N1 8N2 8E1 8E2 8O1 8O2 9N1 9N2 9E1 9E2 9O1 9O2' -- "$cur")
+        return
+        ;;
+    --bits)
+        mapfile -t COMPREPLY < <(compgen -W '5 6 7 8 9 10' -- "$cur")
+        return
+        ;;
+    -o | --output)
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+        return
+        ;;
+    --tolerance | --prefix)
+        return
+        ;;
+    esac
+    if [[ $cur == -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W '--bits --frame --tolerance --wide --format
+            --header --prefix -o --output --window --help --version --' -- "$cur")
+    fi
+}
+complete -F _ubrr ubrr

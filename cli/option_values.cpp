@@ -1,0 +1,135 @@
+#include "option_values.h"
+
+#include "receiver_tolerance.h"
+
+#include <cstdint>
+
+namespace ubrr {
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A decimal number split at its mark: "12.50" -> "12", "50".
+struct DecimalDigits {
+    std::string_view whole;
+    std::string_view fraction;
+};
+
+std::optional<DecimalDigits> SplitDecimal(std::string_view text) {
+    const std::size_t mark = text.find_first_of(".,");
+    DecimalDigits digits{text.substr(0, mark), {}};
+    if (mark != std::string_view::npos) {
+        digits.fraction = text.substr(mark + 1);
+        if (digits.fraction.empty()) {
+            return std::nullopt;
+        }
+    }
+    if (digits.whole.empty()) {
+        return std::nullopt;
+    }
+    for (std::string_view part : {digits.whole, digits.fraction}) {
+        for (char c : part) {
+            if (!IsDigit(c)) {
+                return std::nullopt;
+            }
+        }
+    }
+    return digits;
+}
+
+// The value of at most 18 digits, or none beyond that.
+std::optional<std::uint64_t> DigitsValue(std::string_view digits) {
+    while (digits.size() > 1 && digits.front() == '0') {
+        digits.remove_prefix(1);
+    }
+    if (digits.size() > 18) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (char c : digits) {
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return value;
+}
+
+char Uppercase(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool IsMacroCharacter(char c, bool first) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return letter || (!first && IsDigit(c));
+}
+
+} // namespace
+
+std::optional<int> ParseFrameBits(std::string_view text) {
+    const std::optional<DecimalDigits> digits = SplitDecimal(text);
+    if (!digits || digits->fraction.find_first_not_of('0') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::uint64_t> bits = DigitsValue(digits->whole);
+    if (!bits || *bits < kFewestFrameBits || *bits > kMostFrameBits) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*bits);
+}
+
+std::optional<int> ParseFrame(std::string_view text) {
+    constexpr int kFewestDataBits = 5;
+    constexpr int kMostDataBits = 9;
+    if (text.size() != 3 || !IsDigit(text[0]) || (text[2] != '1' && text[2] != '2')) {
+        return std::nullopt;
+    }
+    const int dataBits = text[0] - '0';
+    const char parity = Uppercase(text[1]);
+    if (dataBits < kFewestDataBits || dataBits > kMostDataBits ||
+        (parity != 'N' && parity != 'E' && parity != 'O')) {
+        return std::nullopt;
+    }
+    return dataBits + (parity == 'N' ? 0 : 1);
+}
+
+std::optional<Fraction> ParseTolerancePercent(std::string_view text) {
+    // As many as every output shows, so the limit printed is the limit used.
+    constexpr std::size_t kMostDecimals = 3;
+    constexpr std::uint64_t kLargestPercent = 100;
+    if (!text.empty() && text.back() == '%') {
+        text.remove_suffix(1);
+    }
+    const std::optional<DecimalDigits> digits = SplitDecimal(text);
+    if (!digits || digits->fraction.size() > kMostDecimals) {
+        return std::nullopt;
+    }
+    const std::optional<std::uint64_t> whole = DigitsValue(digits->whole);
+    if (!whole || *whole > kLargestPercent) {
+        return std::nullopt;
+    }
+    std::uint64_t denominator = 1;
+    for (std::size_t i = 0; i < digits->fraction.size(); ++i) {
+        denominator *= 10;
+    }
+    const std::uint64_t fraction = digits->fraction.empty() ? 0 : *DigitsValue(digits->fraction);
+    const Fraction percent{false, UInt128{*whole} * denominator + fraction, denominator};
+    if (percent.magnitude == 0 || Compare(percent, Fraction{false, kLargestPercent, 1}) > 0) {
+        return std::nullopt;
+    }
+    return percent;
+}
+
+bool IsMacroPrefix(std::string_view text) {
+    constexpr std::size_t kLongestPrefix = 32;
+    if (text.empty() || text.size() > kLongestPrefix) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsMacroCharacter(text[i], i == 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace ubrr

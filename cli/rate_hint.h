@@ -1,0 +1,19 @@
+#pragma once
+
+#include "command_line.h"
+
+#include <optional>
+#include <string>
+
+namespace ubrr {
+
+// A rate above clock / 8 is faster than any register setting, so the
+// arguments probably do not say what was meant. One warning line for the
+// first such rate, with the likeliest cause when there is one:
+//   "16" "9600"    -> "... 9600 bit/s przekracza zegar/8 (zegar 16 Hz); czy
+//                      brakuje jednostki: 16MHz?"
+//   "9600" "16M"   -> "... czy argumenty są zamienione: ubrr 16M 9600?"
+// None when every rate is at most clock / 8.
+std::optional<std::string> ImplausibleRateWarning(const Request& request);
+
+} // namespace ubrr

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "fraction.h"
+#include "receiver_tolerance.h"
+
+#include <optional>
+#include <string_view>
+
+namespace ubrr {
+
+// How usable a mode's error is, best first. Only OutOfTolerance makes a rate
+// fail.
+enum class Verdict { Ok, Marginal, OutOfTolerance };
+
+// The two limits a verdict is judged by, `ok` within `marginal`. By default
+// `ok` is the datasheets' recommended receiver error and `marginal` the exact
+// half of the receiver's window; a limit of one's own (a picky peer, a long
+// cable) is both at once, so nothing is marginal then.
+struct VerdictLimits {
+    ToleranceBounds ok;
+    ToleranceBounds marginal;
+};
+
+// What decides the limits for a run: the frame's data plus parity bits, and a
+// symmetric limit in percent that replaces the receiver's when given.
+struct ToleranceRule {
+    int frameBits = kDefaultFrameBits;
+    std::optional<Fraction> ownLimitPercent;
+};
+
+VerdictLimits LimitsFor(const ToleranceRule& rule, SpeedMode mode);
+
+// Both ends of each limit included: 8 bits, normal speed, +2.000 % -> Ok,
+// +2.001 % -> Marginal, +350/153 % (+2.288 %) -> Marginal, +2.289 % -> Out.
+Verdict Judge(const VerdictLimits& limits, const Fraction& errorPercent);
+
+// The limit on the side of the error: the low one for a slow rate, the high
+// one otherwise.
+const Fraction& LimitOnSide(const ToleranceBounds& bounds, const Fraction& errorPercent);
+
+// "ok", "marginal", "out_of_tolerance": the fixed words for scripts.
+std::string_view VerdictKey(Verdict verdict);
+
+} // namespace ubrr
