@@ -1,5 +1,8 @@
 #include "rate_report.h"
 
+#include "rate_error.h"
+#include "usart_setting.h"
+
 namespace ubrr {
 namespace {
 
@@ -8,14 +11,8 @@ ModeReport ReportMode(std::uint32_t clockHz, std::uint32_t baud, const Tolerance
     ModeReport report;
     report.mode = mode;
     report.registerValue = ClosestRegisterValue(clockHz, baud, mode);
-    const std::uint64_t cyclesPerBit = std::uint64_t{Divisor(mode)} * (report.registerValue + 1);
-    report.actualRate = Fraction{false, clockHz, cyclesPerBit};
-
-    // actual / wanted - 1 = (f - baud * cycles) / (baud * cycles)
-    const std::uint64_t wantedCycles = std::uint64_t{baud} * cyclesPerBit;
-    const bool slow = wantedCycles > clockHz;
-    const std::uint64_t difference = slow ? wantedCycles - clockHz : clockHz - wantedCycles;
-    report.errorPercent = Fraction{slow, UInt128{difference} * 100, wantedCycles};
+    report.actualRate = SettingRate(UsartFamily::Classic, clockHz, report.registerValue, 0, mode);
+    report.errorPercent = RateErrorPercent(report.actualRate, baud);
     report.limits = LimitsFor(tolerance, mode);
     report.verdict = Judge(report.limits, report.errorPercent);
     return report;
