@@ -50,8 +50,8 @@ std::optional<OutputKind> ParseFormat(std::string_view text) {
 }
 
 bool TakesValue(const std::string& name) {
-    for (const char* option :
-         {"--bits", "--frame", "--tolerance", "--format", "--prefix", "--output", "-o"}) {
+    for (const char* option : {"--bits", "--frame", "--tolerance", "--format", "--prefix",
+                               "--output", "-o", "--family"}) {
         if (name == option) {
             return true;
         }
@@ -60,7 +60,7 @@ bool TakesValue(const std::string& name) {
 }
 
 bool IsFlag(const std::string& name) {
-    return name == "--header" || name == "--window" || name == "--wide";
+    return name == "--header" || name == "--window" || name == "--wide" || name == "--sync";
 }
 
 CommandLine Failure(std::string message) {
@@ -147,6 +147,19 @@ std::string ApplyOption(const std::string& name, const std::string& value, Readi
                                           ": nazwa musi być identyfikatorem C (litery, cyfry i "
                                           "_, nie od cyfry, do 32 znaków)";
     }
+    if (name == "--family") {
+        const std::optional<UsartFamily> family = FindFamily(value);
+        if (family) {
+            request.family = *family;
+        }
+        return family ? ""
+                      : "--family " + QuotedArgument(value) +
+                            ": nieznana rodzina USART (ubrr --family list pokazuje nazwy)";
+    }
+    if (name == "--sync") {
+        request.sync = true;
+        return "";
+    }
     if (name == "-o" || name == "--output") {
         request.outputPath = value;
         return value.empty() ? "opcja " + name + " wymaga nazwy pliku" : "";
@@ -166,6 +179,9 @@ std::string Conflict(const Reading& reading) {
     }
     if (reading.prefixGiven && output != OutputKind::CHeader) {
         return "--prefix działa tylko z --header";
+    }
+    if (reading.request.sync && output == OutputKind::CHeader) {
+        return "--sync nie działa z --header (nagłówek podaje tryb asynchroniczny)";
     }
     if (operandCount == 0) {
         return "brak częstotliwości zegara (ubrr --help pokazuje użycie)";
@@ -208,6 +224,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (name == "--version" || name == "-V") {
             return Only(OutputKind::Version);
+        }
+        if (argument == "--family=list" ||
+            (argument == "--family" && i + 1 < arguments.size() && arguments[i + 1] == "list")) {
+            return Only(OutputKind::FamilyList);
         }
         const bool takesValue = TakesValue(name);
         if (!takesValue && !IsFlag(name)) {
@@ -261,6 +281,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (request.bauds.empty()) {
         request.bauds = StandardRates();
+    }
+    if (!reading.prefixGiven) {
+        request.headerPrefix = DefaultHeaderPrefix(request.family);
     }
     CommandLine result;
     result.request = request;

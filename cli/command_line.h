@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report_formats.h"
+#include "usart_family.h"
 #include "verdict.h"
 
 #include <cstdint>
@@ -9,16 +10,18 @@
 
 namespace ubrr {
 
-enum class OutputKind { Text, Tsv, Json, CHeader, Window, Help, Version };
+enum class OutputKind { Text, Tsv, Json, CHeader, Window, Help, Version, FamilyList };
 
 struct Request {
     OutputKind output = OutputKind::Text;
     std::uint32_t clockHz = 0;
     std::vector<std::uint32_t> bauds; // the standard rates when none is given
+    UsartFamily family = UsartFamily::Classic;
     ToleranceRule tolerance;
-    bool wide = false; // every column of the text table
-    std::string headerPrefix = kDefaultHeaderPrefix;
-    std::string outputPath; // empty: standard output
+    bool sync = false;        // synchronous master mode as a third row
+    bool wide = false;        // every column of the text table
+    std::string headerPrefix; // the family's DefaultHeaderPrefix unless given
+    std::string outputPath;   // empty: standard output
     // The clock and the rates as written, for a hint on what was meant.
     std::string clockText;
     std::vector<std::string> baudTexts;
@@ -34,14 +37,15 @@ struct CommandLine {
 std::vector<std::uint32_t> StandardRates();
 
 // Reads the arguments after the program name:
-//   CLOCK [BAUD ...] [--bits N | --frame 8N1] [--tolerance PCT] [--wide]
+//   CLOCK [BAUD ...] [--family F] [--sync] [--bits N | --frame 8N1]
+//         [--tolerance PCT] [--wide]
 //         [--format text|tsv|json | --header [--prefix NAME]] [-o FILE]
-//   --window | --help | --version
+//   --window | --family list | --help | --version
 // Options may stand anywhere and take their value as the next argument or
 // after '='; "--" ends them. An argument starting with '-' and a digit is a
 // (negative) number, not an option. A unit may stand as its own argument
 // after its number: "16 MHz 9600". --help and --version win over everything
-// that follows them.
+// that follows them, and so does --family list.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 } // namespace ubrr

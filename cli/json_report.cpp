@@ -1,3 +1,4 @@
+#include "register_fields.h"
 #include "report_fields.h"
 #include "report_formats.h"
 
@@ -9,14 +10,22 @@ constexpr int kJsonSchema = 2;
 
 // Every value written is a number, a literal or a fixed text of our own, so
 // no string needs escaping.
-void WriteMode(std::ostream& out, const ModeReport& mode) {
-    const std::uint32_t value = mode.registerValue;
+void WriteSetting(std::ostream& out, UsartFamily family, const UsartSetting& setting,
+                  const Fraction& errorPercent) {
+    const char* separator = "{";
+    for (const RegisterField& field : RegisterFields(family, setting)) {
+        const char* quote = field.number ? "" : "\"";
+        out << separator << '"' << field.key << "\": " << quote << field.text << quote;
+        separator = ", ";
+    }
+    out << ", \"actual_baud\": " << RateText(setting.actualRate, '.')
+        << ", \"error_percent\": " << PercentText(errorPercent, '.', false);
+}
+
+void WriteMode(std::ostream& out, UsartFamily family, const ModeReport& mode) {
     const VerdictLimits& limits = mode.limits;
-    out << "{\"ubrr\": " << value << ", \"ubrr_hex\": \"" << RegisterHexText(value)
-        << "\", \"ubrr_high\": \"" << HighByteText(value) << "\", \"ubrr_low\": \""
-        << LowByteText(value) << "\", \"actual_baud\": " << RateText(mode.actualRate, '.')
-        << ", \"error_percent\": " << PercentText(mode.errorPercent, '.', false)
-        << ", \"ok_low_percent\": " << PercentText(limits.ok.lowestPercent, '.', false)
+    WriteSetting(out, family, mode.setting, mode.errorPercent);
+    out << ", \"ok_low_percent\": " << PercentText(limits.ok.lowestPercent, '.', false)
         << ", \"ok_high_percent\": " << PercentText(limits.ok.highestPercent, '.', false)
         << ", \"marginal_low_percent\": " << PercentText(limits.marginal.lowestPercent, '.', false)
         << ", \"marginal_high_percent\": "
@@ -32,13 +41,19 @@ void WriteJsonReport(std::ostream& out, const std::vector<RateReport>& reports) 
     const char* separator = "\n";
     for (const RateReport& report : reports) {
         out << separator << "    {\n"
+            << "      \"family\": \"" << FamilyKeyword(report.family) << "\",\n"
             << "      \"clock_hz\": " << report.clockHz << ",\n"
             << "      \"baud\": " << report.baud << ",\n"
             << "      \"bits\": " << report.tolerance.frameBits << ",\n";
         for (SpeedMode mode : kSpeedModes) {
             out << "      \"" << ModeKey(mode) << "\": ";
-            WriteMode(out, ModeOf(report, mode));
+            WriteMode(out, report.family, ModeOf(report, mode));
             out << ",\n";
+        }
+        if (report.sync) {
+            out << "      \"" << kSyncModeKey << "\": ";
+            WriteSetting(out, report.family, report.sync->setting, report.sync->errorPercent);
+            out << "},\n";
         }
         out << "      \"recommended\": \"" << ModeKey(report.recommended) << "\",\n"
             << "      \"usable\": " << (Usable(report) ? "true" : "false") << "\n    }";

@@ -6,14 +6,12 @@
 namespace ubrr {
 namespace {
 
-ModeReport ReportMode(std::uint32_t clockHz, std::uint32_t baud, const ToleranceRule& tolerance,
-                      SpeedMode mode) {
+ModeReport ReportMode(const RateQuestion& question, SpeedMode mode) {
     ModeReport report;
     report.mode = mode;
-    report.registerValue = ClosestRegisterValue(clockHz, baud, mode);
-    report.actualRate = SettingRate(UsartFamily::Classic, clockHz, report.registerValue, 0, mode);
-    report.errorPercent = RateErrorPercent(report.actualRate, baud);
-    report.limits = LimitsFor(tolerance, mode);
+    report.setting = BestSetting(question.family, question.clockHz, question.baud, mode);
+    report.errorPercent = RateErrorPercent(report.setting.actualRate, question.baud);
+    report.limits = LimitsFor(question.tolerance, mode);
     report.verdict = Judge(report.limits, report.errorPercent);
     return report;
 }
@@ -34,15 +32,20 @@ bool Better(const ModeReport& candidate, const ModeReport& current) {
 
 } // namespace
 
-RateReport ReportRate(std::uint32_t clockHz, std::uint32_t baud, const ToleranceRule& tolerance) {
+RateReport ReportRate(const RateQuestion& question) {
     RateReport report;
-    report.clockHz = clockHz;
-    report.baud = baud;
-    report.tolerance = tolerance;
-    report.normal = ReportMode(clockHz, baud, tolerance, SpeedMode::Normal);
-    report.doubleSpeed = ReportMode(clockHz, baud, tolerance, SpeedMode::Double);
+    report.family = question.family;
+    report.clockHz = question.clockHz;
+    report.baud = question.baud;
+    report.tolerance = question.tolerance;
+    report.normal = ReportMode(question, SpeedMode::Normal);
+    report.doubleSpeed = ReportMode(question, SpeedMode::Double);
     report.recommended =
         Better(report.doubleSpeed, report.normal) ? SpeedMode::Double : SpeedMode::Normal;
+    if (question.withSync) {
+        const UsartSetting sync = BestSyncSetting(question.family, question.clockHz, question.baud);
+        report.sync = SyncReport{sync, RateErrorPercent(sync.actualRate, question.baud)};
+    }
     return report;
 }
 

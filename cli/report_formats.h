@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ubrr {
@@ -26,13 +27,18 @@ void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports);
 // its register, actual rate, error, the limits of its verdict and the verdict.
 void WriteJsonReport(std::ostream& out, const std::vector<RateReport>& reports);
 
-inline constexpr const char* kDefaultHeaderPrefix = "UBRR";
+// The macro prefix when none is given: "UBRR" for the classic USART, "USART"
+// for the others.
+std::string_view DefaultHeaderPrefix(UsartFamily family);
 
-// A C header with the register value of the recommended mode, its two bytes
-// and whether double speed is needed, as PREFIX_VALUE, PREFIX_HIGH, ... under
-// the guard PREFIX_SETTINGS_H, so two headers for two USARTs can meet. A
-// setting out of tolerance stops the build with #error, a marginal one gives
-// #warning.
+// A C header with the register setting of the recommended mode in the
+// family's register names under the guard PREFIX_SETTINGS_H, so two headers
+// for two USARTs can meet: PREFIX_VALUE, PREFIX_HIGH, PREFIX_LOW and
+// PREFIX_USE_2X for UBRR and USARTn.BAUD (and avr-libc's UBRRH_VALUE,
+// UBRRL_VALUE, USE_2X for UBRR with the default prefix); PREFIX_BSEL,
+// PREFIX_BSCALE, PREFIX_BAUDCTRLA, PREFIX_BAUDCTRLB and PREFIX_CLK2X for the
+// XMEGA. A setting out of tolerance stops the build with #error, a marginal
+// one gives #warning.
 void WriteCHeader(std::ostream& out, const RateReport& report, const std::string& prefix);
 
 } // namespace ubrr

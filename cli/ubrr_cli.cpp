@@ -2,6 +2,7 @@
 
 #include "atomic_file.h"
 #include "command_line.h"
+#include "family_list.h"
 #include "quoted_argument.h"
 #include "rate_hint.h"
 #include "rate_report.h"
@@ -54,6 +55,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     case OutputKind::Window:
         WriteWindowListing(out, decimalMark);
         return kExitSuccess;
+    case OutputKind::FamilyList:
+        WriteFamilyList(out);
+        return kExitSuccess;
     default:
         break;
     }
@@ -63,7 +67,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     }
     std::vector<RateReport> reports;
     for (std::uint32_t baud : request.bauds) {
-        reports.push_back(ReportRate(request.clockHz, baud, request.tolerance));
+        reports.push_back(ReportRate(
+            RateQuestion{request.family, request.clockHz, baud, request.tolerance, request.sync}));
     }
     const int exitCode = std::all_of(reports.begin(), reports.end(), Usable)
                              ? kExitSuccess

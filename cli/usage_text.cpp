@@ -5,10 +5,10 @@
 namespace ubrr {
 
 std::string HelpText() {
-    return "Użycie: ubrr ZEGAR [PRĘDKOŚĆ...] [--bits N | --frame 8N1] [--tolerance PROC]\n"
-           "            [--wide] [--format text|tsv|json | --header [--prefix NAZWA]]\n"
-           "            [-o PLIK]\n"
-           "       ubrr --window | --help | --version\n"
+    return "Użycie: ubrr ZEGAR [PRĘDKOŚĆ...] [--family F] [--sync] [--bits N | --frame 8N1]\n"
+           "            [--tolerance PROC] [--wide]\n"
+           "            [--format text|tsv|json | --header [--prefix NAZWA]] [-o PLIK]\n"
+           "       ubrr --window | --family list | --help | --version\n"
            "\n"
            "Oblicza wartość rejestru UBRR układu USART dla częstotliwości zegara ZEGAR\n"
            "i prędkości transmisji PRĘDKOŚĆ, w trybie normalnym (dzielnik 16) i podwójnej\n"
@@ -25,6 +25,10 @@ std::string HelpText() {
            "od 1 do 4294967295.\n"
            "\n"
            "Opcje:\n"
+           "  --family F       rodzina USART: classic (UBRR, domyślna), baud16\n"
+           "                   (USARTn.BAUD; ZEGAR to CLK_PER), xmega (BSEL i BSCALE)\n"
+           "                   albo nazwa układu; --family list pokazuje nazwy\n"
+           "  --sync           także tryb synchroniczny master (i SPI master), bez werdyktu\n"
            "  --bits N         bity danych i parzystości w ramce, od 5 do 10 (domyślnie 8)\n"
            "  --frame F        ramka jak 8N1, 7E1, 8O2, 9N1 (zamiast --bits)\n"
            "  --tolerance P    własna granica błędu ±P % zamiast granic odbiornika\n"
@@ -47,7 +51,8 @@ std::string HelpText() {
            "  ubrr 16MHz 9600 115k2\n"
            "  ubrr 14.7456MHz --frame 8E1 --tolerance 1\n"
            "  ubrr 16MHz 38400 --header --prefix GPS -o gps_uart.h\n"
-           "  ubrr 8MHz --format json\n";
+           "  ubrr 8MHz --format json\n"
+           "  ubrr 20MHz 115200 --family atmega4809 --sync\n";
 }
 
 std::string VersionText() {

@@ -66,6 +66,10 @@ BAD_ARGUMENTS = [
     (["16MHz", "--header"], "--header wymaga dokładnie jednej prędkości transmisji"),
     (["16MHz", "9600", "--header", "--format", "json"], "opcje --header i --format wykluczają się"),
     (["--window", "16MHz"], "--window nie przyjmuje innych argumentów"),
+    (["16MHz", "--family", "atmega9999"], "--family „atmega9999”: nieznana rodzina USART "
+                                          "(ubrr --family list pokazuje nazwy)"),
+    (["16MHz", "9600", "--sync", "--header"], "--sync nie działa z --header (nagłówek podaje "
+                                              "tryb asynchroniczny)"),
     (["--window", "--bits", "8"], "--window nie przyjmuje innych argumentów"),
     # Control characters are shown escaped: the message stays one line and
     # cannot send escape sequences to the terminal.
@@ -112,7 +116,43 @@ EXIT_CODES = [
 ]
 
 
+# Each family in its own register names: (arguments, mode, fields expected).
+# baud16: 64 * 20 MHz / (16 * 694) = 115273.775 (+0.064 %), as the issue's
+# example; xmega 32 MHz/115200: BSCALE -6 BSEL 1047 and -7 2094 give the same
+# rate, the smaller |BSCALE| is taken; 8 MHz/38400 sync: f / (2 * 104).
+FAMILY_MODES = [
+    (["20MHz", "115200", "--family", "baud16"], "normal",
+     {"baud_register": 694, "baud_register_hex": "0x02B6", "actual_baud": 115273.775,
+      "error_percent": 0.064, "verdict": "ok"}),
+    (["20MHz", "115200", "--family", "ATmega4809"], "double",
+     {"baud_register": 1389, "baud_register_low": "0x6D", "error_percent": -0.008}),
+    (["32MHz", "115200", "--family", "atxmega128a1u"], "normal",
+     {"bsel": 1047, "bscale": -6, "baudctrla": "0x17", "baudctrlb": "0xA4",
+      "actual_baud": 115211.521}),
+    (["32MHz", "115200", "--family", "xmega"], "double", {"bsel": 1079, "bscale": -5}),
+    (["8MHz", "38400", "--sync"], "sync", {"ubrr": 103, "actual_baud": 38461.538,
+                                          "error_percent": 0.16}),
+    (["20MHz", "115200", "--family", "baud16", "--sync"], "sync",
+     {"baud_register": 5568, "actual_baud": 114942.529}),
+]
+
+
 class Results(unittest.TestCase):
+    def test_each_family_in_its_register_names(self):
+        for arguments, mode, expected in FAMILY_MODES:
+            with self.subTest(arguments=arguments):
+                result = run(*arguments, "--format", "json")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                rate = json.loads(result.stdout)["rates"][0]
+                self.assertEqual({key: rate[mode][key] for key in expected}, expected)
+
+    def test_family_list_names_every_alias(self):
+        result = run("--family", "list")
+        self.assertEqual(result.returncode, 0)
+        self.assertIn("atmega4809     baud16\n", result.stdout)
+        self.assertIn("atxmega128a1u  xmega\n", result.stdout)
+        self.assertLessEqual(max(len(line) for line in result.stdout.splitlines()), 80)
+
     def test_one_rate_shows_both_modes_with_verdict(self):
         result = run("16MHz", "9600")
         self.assertEqual(result.returncode, 0)
@@ -179,7 +219,7 @@ class Results(unittest.TestCase):
         lines = run("16MHz", "9600", "--format", "tsv").stdout.splitlines()
         columns = lines[0].split("\t")
         mode = json.loads(run("16MHz", "9600", "--format", "json").stdout)["rates"][0]["normal"]
-        self.assertEqual(columns[4:-1], list(mode))
+        self.assertEqual(columns[4:-2], list(mode))  # recommended, family follow
         self.assertEqual(dict(zip(columns, lines[1].split("\t")))["verdict"], "ok")
 
     def test_failed_write_is_no_success(self):
@@ -259,6 +299,20 @@ class CHeader(unittest.TestCase):
             "_Static_assert(CONSOLE_VALUE == 103 && CONSOLE_USE_2X == 0, \"console\");\n"
             "_Static_assert(GPS_VALUE == 34 && GPS_USE_2X == 1, \"gps\");\n"
             "#ifdef UBRR_VALUE\n#error default name leaked\n#endif\n"))
+        self.assertEqual(compiled.returncode, 0, compiled.stderr)
+
+    def test_headers_of_the_other_families_compile(self):
+        self.assertEqual(self.header("baud16.h", "20MHz", "115200", "--family", "baud16",
+                                     "--prefix", "DX").returncode, 0)
+        self.assertEqual(self.header("xmega.h", "32MHz", "115200", "--family", "xmega")
+                         .returncode, 0)
+        compiled = compile_header_use(self.folder, (
+            '#include "baud16.h"\n#include "xmega.h"\n'
+            "_Static_assert(DX_VALUE == 1389 && DX_HIGH == 0x05 && DX_LOW == 0x6D && DX_USE_2X == 1,"
+            " \"baud\");\n"
+            "_Static_assert(USART_BSEL == 1047 && USART_BSCALE == -6, \"xmega pair\");\n"
+            "_Static_assert(USART_BAUDCTRLB == ((-6 & 0xF) << 4 | 1047 >> 8), \"ctrlb\");\n"
+            "_Static_assert(USART_CLK2X == 0, \"speed mode\");\n"))
         self.assertEqual(compiled.returncode, 0, compiled.stderr)
 
     def test_out_of_tolerance_stops_the_build_and_marginal_warns(self):
@@ -372,6 +426,7 @@ class Completions(unittest.TestCase):
         ("ubrr 16MHz --fo", {"--format"}),
         ("ubrr 16MHz --format ", {"text", "tsv", "json"}),
         ("ubrr 16MHz --frame 8", {"8N1", "8N2", "8E1", "8E2", "8O1", "8O2"}),
+        ("ubrr 16MHz --family atmega4", {"atmega4809"}),
     ]
 
     def test_bash(self):
