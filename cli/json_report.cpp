@@ -1,3 +1,4 @@
+#include "link_report.h"
 #include "register_fields.h"
 #include "report_fields.h"
 #include "report_formats.h"
@@ -12,13 +13,8 @@ constexpr int kJsonSchema = 2;
 // no string needs escaping.
 void WriteSetting(std::ostream& out, UsartFamily family, const UsartSetting& setting,
                   const Fraction& errorPercent) {
-    const char* separator = "{";
-    for (const RegisterField& field : RegisterFields(family, setting)) {
-        const char* quote = field.number ? "" : "\"";
-        out << separator << '"' << field.key << "\": " << quote << field.text << quote;
-        separator = ", ";
-    }
-    out << ", \"actual_baud\": " << RateText(setting.actualRate, '.')
+    out << '{' << JsonRegisterMembers(family, setting)
+        << ", \"actual_baud\": " << RateText(setting.actualRate, '.')
         << ", \"error_percent\": " << PercentText(errorPercent, '.', false);
 }
 
@@ -32,6 +28,29 @@ void WriteMode(std::ostream& out, UsartFamily family, const ModeReport& mode) {
         << PercentText(limits.marginal.highestPercent, '.', false) << ", \"verdict\": \""
         << VerdictKey(mode.verdict) << "\", \"within_tolerance\": "
         << (mode.verdict != Verdict::OutOfTolerance ? "true" : "false") << '}';
+}
+
+void WriteDirection(std::ostream& out, const LinkDirection& direction) {
+    out << "{\"ratio\": " << FixedPointText(direction.ratio, 5, '.')
+        << ", \"slow_margin_points\": " << PercentText(direction.slowMarginPoints, '.', false)
+        << ", \"fast_margin_points\": " << PercentText(direction.fastMarginPoints, '.', false)
+        << ", \"works\": " << (direction.works ? "true" : "false") << '}';
+}
+
+void WriteLink(std::ostream& out, const LinkReport& link) {
+    out << "{\"peer_error_percent\": " << PercentText(link.peerErrorPercent, '.', false);
+    if (link.peerMode) {
+        out << ", \"peer_mode\": \"" << ModeKey(*link.peerMode) << '"';
+    }
+    for (SpeedMode mode : kSpeedModes) {
+        const ModeLink& modeLink = LinkOf(link, mode);
+        out << ", \"" << ModeKey(mode) << "\": {\"to_peer\": ";
+        WriteDirection(out, modeLink.check.toPeer);
+        out << ", \"from_peer\": ";
+        WriteDirection(out, modeLink.check.fromPeer);
+        out << '}';
+    }
+    out << ", \"works\": " << (link.works ? "true" : "false") << '}';
 }
 
 } // namespace
@@ -54,6 +73,11 @@ void WriteJsonReport(std::ostream& out, const std::vector<RateReport>& reports) 
             out << "      \"" << kSyncModeKey << "\": ";
             WriteSetting(out, report.family, report.sync->setting, report.sync->errorPercent);
             out << "},\n";
+        }
+        if (report.link) {
+            out << "      \"link\": ";
+            WriteLink(out, *report.link);
+            out << ",\n";
         }
         out << "      \"recommended\": \"" << ModeKey(report.recommended) << "\",\n"
             << "      \"usable\": " << (Usable(report) ? "true" : "false") << "\n    }";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fraction.h"
+#include "link_check.h"
 #include "register_choice.h"
 #include "usart_family.h"
 #include "usart_setting.h"
@@ -28,6 +29,22 @@ struct SyncReport {
     Fraction errorPercent;
 };
 
+// Both directions of the link for each of our modes, against a known other
+// end: its error and the windows of both receivers.
+struct ModeLink {
+    SpeedMode mode = SpeedMode::Normal;
+    ReceiverWindow peerWindow;
+    LinkCheck check;
+};
+
+struct LinkReport {
+    Fraction peerErrorPercent;
+    std::optional<SpeedMode> peerMode; // the peer's chosen mode, when its clock is known
+    ModeLink normal;
+    ModeLink doubleSpeed;
+    bool works = false; // some mode of ours works both ways
+};
+
 struct RateReport {
     UsartFamily family = UsartFamily::Classic;
     std::uint32_t clockHz = 0;
@@ -37,6 +54,7 @@ struct RateReport {
     ModeReport doubleSpeed;
     SpeedMode recommended = SpeedMode::Normal;
     std::optional<SyncReport> sync; // only when asked for
+    std::optional<LinkReport> link; // only when the other end is known
 };
 
 // What one rate is asked of one clock.

@@ -41,6 +41,16 @@ std::vector<RegisterField> RegisterFields(UsartFamily family, const UsartSetting
             {"ubrr_low", "L", Hex(value & 0xFF, 2)}};
 }
 
+std::string JsonRegisterMembers(UsartFamily family, const UsartSetting& setting) {
+    std::string members;
+    for (const RegisterField& field : RegisterFields(family, setting)) {
+        const char* quote = field.number ? "" : "\"";
+        members += (members.empty() ? "\"" : ", \"") + std::string(field.key) + "\": " + quote +
+                   field.text + quote;
+    }
+    return members;
+}
+
 std::string_view RegisterName(UsartFamily family) {
     switch (family) {
     case UsartFamily::Baud16:

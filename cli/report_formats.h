@@ -1,5 +1,6 @@
 #pragma once
 
+#include "peer_option.h"
 #include "rate_report.h"
 
 #include <ostream>
@@ -17,6 +18,14 @@ namespace ubrr {
 // register's hexadecimal value and bytes.
 void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports, char decimalMark,
                      bool wide);
+
+// After the text table, when the other end is known: for each rate and mode
+// of ours both directions, "nadawanie" (ours to the peer's receiver) and
+// "odbiór" (the peer's to ours), with the ratio, the receiving window, the
+// margins in points to its slow and fast edge and whether it works.
+// `peerClock` describes the peer when --peer gave it, else null.
+void WriteLinkTextReport(std::ostream& out, const std::vector<RateReport>& reports,
+                         const PeerClock* peerClock, char decimalMark);
 
 // For scripts, numbers always with '.': a header line, then one line per rate
 // and mode with the fields of the JSON's modes.

@@ -24,13 +24,16 @@ _ubrr() {
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
         ;;
-    --tolerance | --prefix)
+    --tolerance | --prefix | --peer | --peer-error | --peer-window | --max-error | --min | --max)
         return
         ;;
     esac
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W '--family --sync --bits --frame --tolerance --wide --format
-            --header --prefix -o --output --window --help --version --' -- "$cur")
+            --header --prefix -o --output --peer --peer-error --peer-window --double --max-error
+            --min --max --window --help --version --' -- "$cur")
+    elif ((COMP_CWORD == 1)); then
+        mapfile -t COMPREPLY < <(compgen -W 'decode crystals' -- "$cur")
     fi
 }
 complete -F _ubrr ubrr

@@ -68,6 +68,39 @@ BAD_ARGUMENTS = [
     (["--window", "16MHz"], "--window nie przyjmuje innych argumentów"),
     (["16MHz", "--family", "atmega9999"], "--family „atmega9999”: nieznana rodzina USART "
                                           "(ubrr --family list pokazuje nazwy)"),
+    (["decode", "20MHz", "63", "--family", "baud16"],
+     "BAUD „63”: w trybie asynchronicznym najmniej 64"),
+    (["decode", "8MHz", "4096"], "UBRR „4096”: największa wartość to 4095"),
+    (["decode", "8MHz", "0x1G"], "UBRR „0x1G”: podaj liczbę całkowitą, dziesiętnie albo "
+                                 "szesnastkowo z 0x"),
+    (["decode", "8MHz"], "decode: podaj ZEGAR i wartość UBRR, np. ubrr decode 8MHz 12"),
+    (["decode", "8MHz", "12", "-1"], "decode: nadmiarowy argument „-1” (BSCALE tylko dla "
+                                     "--family xmega)"),
+    (["decode", "32MHz", "1047", "-8", "--family", "xmega"], "BSCALE „-8”: dozwolone od -7 do 7"),
+    (["decode", "32MHz", "0", "-1", "--family", "xmega"],
+     "BSEL 0 wymaga BSCALE 0 (BSCALE k z BSEL 0 to BSCALE 0 z BSEL 2^k - 1)"),
+    (["decode", "32MHz", "9", "-6", "--family", "xmega"],
+     "BSCALE „-6” z BSEL 9: 2^|BSCALE| przekracza połowę cykli zegara najkrótszej ramki"),
+    (["decode", "8MHz", "12", "--sync"], "decode nie przyjmuje opcji --sync"),
+    (["decode", "8MHz", "12", "--format", "tsv"], "decode wypisuje tylko text lub json"),
+    (["16MHz", "--double"], "opcja --double działa tylko z decode"),
+    (["16MHz", "--max-error", "1"], "opcja --max-error działa tylko z crystals"),
+    (["16MHz", "--peer"], "opcja --peer wymaga wartości"),
+    (["16MHz", "--peer", "fast"], "--peer „fast”: podaj ZEGAR[,rodzina][,normal|double], np. "
+                                  "8MHz,atmega328p"),
+    (["16MHz", "--peer", "atmega328p,double"],
+     "--peer „atmega328p,double”: podaj ZEGAR[,rodzina][,normal|double], np. 8MHz,atmega328p"),
+    (["16MHz", "--peer-error", "-101"], "--peer-error „-101”: podaj błąd drugiej strony w "
+                                        "procentach, od -100 do 100, np. 0 albo -2.1"),
+    (["16MHz", "--peer-error", "0", "--peer", "8MHz"], "opcje --peer i --peer-error wykluczają się"),
+    (["16MHz", "--peer-window", "-4,3.9"], "--peer-window wymaga --peer albo --peer-error"),
+    (["16MHz", "--peer-error", "0", "--peer-window", "4,3.9"],
+     "--peer-window „4,3.9”: podaj okno odbiornika jako DÓŁ,GÓRA w procentach, np. -4,3.9"),
+    (["16MHz", "--peer-error", "0", "--format", "tsv"],
+     "--peer i --peer-error działają z formatem text lub json"),
+    (["crystals"], "crystals: podaj co najmniej jedną prędkość, np. ubrr crystals 9600 115200"),
+    (["crystals", "9600", "--min", "20M", "--max", "10M"], "--min większe niż --max"),
+    (["crystals", "9600", "--header"], "crystals nie przyjmuje opcji --header"),
     (["16MHz", "9600", "--sync", "--header"], "--sync nie działa z --header (nagłówek podaje "
                                               "tryb asynchroniczny)"),
     (["--window", "--bits", "8"], "--window nie przyjmuje innych argumentów"),
@@ -113,6 +146,13 @@ EXIT_CODES = [
     (["8000", "1001"], 0, "ubrr: uwaga: 1001 bit/s przekracza zegar/8 (zegar 8000 Hz)\n"),
     (["16MHz", "4800", "--tolerance", "0.1"], 0, ""),
     (["16MHz", "4800", "--tolerance", "0.05"], 1, ""),
+    # Against a known peer the whole windows decide: 8 MHz, 115200, double
+    # speed is -3.549 %; an exact peer leaves +0.451 points to the slow edge
+    # of its window, a peer at +0.5 % is 0.029 points past it.
+    (["8MHz", "115200", "--peer-error", "0"], 0, ""),
+    (["8MHz", "115200", "--peer-error", "-0.2"], 0, ""),
+    (["8MHz", "115200", "--peer-error", "0.5"], 1, ""),
+    (["16MHz", "115200", "--peer", "16MHz,classic,double"], 0, ""),
 ]
 
 
@@ -145,6 +185,99 @@ class Results(unittest.TestCase):
                 self.assertEqual(result.returncode, 0, result.stderr)
                 rate = json.loads(result.stdout)["rates"][0]
                 self.assertEqual({key: rate[mode][key] for key in expected}, expected)
+
+    def test_link_margins_in_both_directions(self):
+        # 16 MHz, 115200, double speed is +325/153 %: r = 625/612 to an exact
+        # peer, 1.772 points below the fast edge 80/77; a peer at -2 % makes
+        # r = 15625/14994, 0.312 points past it.
+        for peer, to_peer, from_peer in [
+                ("0", {"ratio": 1.02124, "slow_margin_points": 6.124,
+                       "fast_margin_points": 1.772, "works": True},
+                 {"ratio": 0.9792, "slow_margin_points": 1.92, "fast_margin_points": 5.976,
+                  "works": True}),
+                ("-2", {"ratio": 1.04208, "slow_margin_points": 8.208,
+                        "fast_margin_points": -0.312, "works": False},
+                 {"ratio": 0.95962, "slow_margin_points": -0.038, "fast_margin_points": 7.935,
+                  "works": False})]:
+            with self.subTest(peer=peer):
+                result = run("16MHz", "115200", "--peer-error", peer, "--format", "json")
+                link = json.loads(result.stdout)["rates"][0]["link"]
+                self.assertEqual(link["double"]["to_peer"], to_peer)
+                self.assertEqual(link["double"]["from_peer"], from_peer)
+                self.assertTrue(link["works"])  # normal speed works both ways
+        text = run("16MHz", "115200", "--peer-error", "-2").stdout
+        self.assertIn("  115200  podwójny  nadawanie  1.04208  0.96000…1.03896   +8.208   -0.312  "
+                      "nie działa\n", text)
+
+    def test_decode_gives_the_rate_and_its_standard_neighbour(self):
+        self.assertEqual(run("decode", "8MHz", "12").stdout,
+                         "Zegar: 8000000 Hz, UBRR 12, tryb normalny\n"
+                         "Rzeczywista prędkość: 38461.538 bit/s\n"
+                         "Najbliższa standardowa: 38400 bit/s, błąd +0.160 %\n")
+        for arguments, expected in [
+                (["decode", "20MHz", "0x2B6", "--family", "baud16"],
+                 {"baud_register": 694, "actual_baud": 115273.775, "nearest_baud": 115200,
+                  "error_percent": 0.064}),
+                (["decode", "16MHz", "16", "--double"],
+                 {"mode": "double", "actual_baud": 117647.059, "error_percent": 2.124}),
+                (["decode", "32MHz", "1047", "-6", "--family", "xmega"],
+                 {"bsel": 1047, "bscale": -6, "actual_baud": 115211.521}),
+                (["decode", "32MHz", "2094", "-7", "--family", "xmega"],
+                 {"actual_baud": 115211.521})]:
+            with self.subTest(arguments=arguments):
+                result = run(*arguments, "--format", "json")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                decoded = json.loads(result.stdout)
+                self.assertEqual({key: decoded[key] for key in expected}, expected)
+
+    def test_a_chosen_register_decodes_to_its_own_rate(self):
+        for family, clock, baud in [("classic", "16MHz", "57600"), ("baud16", "3333333", "9600"),
+                                    ("xmega", "32MHz", "115200"), ("xmega", "2MHz", "300"),
+                                    ("baud16", "24MHz", "1M")]:
+            rate = json.loads(run(clock, baud, "--family", family, "--format", "json")
+                              .stdout)["rates"][0]
+            for mode in ("normal", "double"):
+                with self.subTest(family=family, clock=clock, baud=baud, mode=mode):
+                    setting = rate[mode]
+                    value = [str(setting[key]) for key in ("ubrr", "baud_register", "bsel",
+                                                            "bscale") if key in setting]
+                    extra = ["--double"] if mode == "double" else []
+                    decoded = json.loads(run("decode", clock, *value, "--family", family,
+                                             *extra, "--format", "json").stdout)
+                    self.assertEqual(decoded["actual_baud"], setting["actual_baud"])
+
+    def test_crystals_best_first_with_the_exact_rule(self):
+        result = run("crystals", "9600", "115200", "--format", "json")
+        self.assertEqual(result.returncode, 0)
+        answer = json.loads(result.stdout)
+        crystals = answer["crystals"]
+        exact = [c["clock_hz"] for c in crystals if c["exact"]]
+        self.assertEqual(exact, [1843200, 3686400, 7372800, 11059200, 14745600, 18432000,
+                                 22118400])
+        self.assertEqual(crystals[:len(exact)], [c for c in crystals if c["exact"]])
+        by_clock = {c["clock_hz"]: c for c in crystals}
+        self.assertEqual([(s["ubrr"], s["mode"], s["error_percent"])
+                          for s in by_clock[14745600]["settings"]],
+                         [(95, "normal", 0.0), (7, "normal", 0.0)])
+        self.assertEqual(by_clock[16000000]["worst_verdict"], "out_of_tolerance")
+        verdicts = [c["worst_verdict"] for c in crystals]
+        self.assertEqual(verdicts, sorted(verdicts, key=["ok", "marginal",
+                                                         "out_of_tolerance"].index))
+        # lcm(16 * 9600, 16 * 115200) = 1843200; lcm(8 * 9600, 8 * 115200) = 921600.
+        self.assertEqual(answer["exact_clocks"]["normal"]["step_hz"], 1843200)
+        self.assertEqual(answer["exact_clocks"]["double"]["step_hz"], 921600)
+        self.assertEqual(answer["exact_clocks"]["normal"]["clocks"][:3],
+                         [1843200, 3686400, 5529600])
+        self.assertLessEqual(answer["exact_clocks"]["normal"]["clocks"][-1], 32000000)
+        within = json.loads(run("crystals", "9600", "115200", "--max-error", "0.5", "--max",
+                                "16M", "--format", "json").stdout)
+        self.assertNotIn(16000000, [c["clock_hz"] for c in within["crystals"]])
+        self.assertTrue(all(abs(s["error_percent"]) <= 0.5 for c in within["crystals"]
+                            for s in c["settings"]))
+        self.assertEqual(within["exact_clocks"]["normal"]["clocks"][-1], 14745600)
+        text = run("crystals", "9600", "115200").stdout
+        self.assertIn("  14745600    95 n 0.000    7 n 0.000  w tolerancji, 0 %\n", text)
+        self.assertEqual(run("crystals", "1M", "3", "--max-error", "0.1").returncode, 1)
 
     def test_family_list_names_every_alias(self):
         result = run("--family", "list")
@@ -427,6 +560,7 @@ class Completions(unittest.TestCase):
         ("ubrr 16MHz --format ", {"text", "tsv", "json"}),
         ("ubrr 16MHz --frame 8", {"8N1", "8N2", "8E1", "8E2", "8O1", "8O2"}),
         ("ubrr 16MHz --family atmega4", {"atmega4809"}),
+        ("ubrr dec", {"decode"}),
     ]
 
     def test_bash(self):
