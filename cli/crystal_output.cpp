@@ -52,16 +52,11 @@ void WriteRule(std::ostream& out, const ExactClockRule& rule, const CrystalQuest
         out << " od " << question.fewestHz << " Hz";
     }
     out << ":\n";
-    std::string line = " ";
+    std::vector<std::string> clocks;
     for (const std::uint32_t clock : rule.clocks) {
-        const std::string item = " " + std::to_string(clock);
-        if (line.size() + item.size() > kLineWidth) {
-            out << line << '\n';
-            line = " ";
-        }
-        line += item;
+        clocks.push_back(std::to_string(clock));
     }
-    out << line << '\n';
+    out << WrappedList("  ", clocks, " ", kLineWidth);
 }
 
 void WriteRuleJson(std::ostream& out, const ExactClockRule& rule) {

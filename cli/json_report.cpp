@@ -1,3 +1,4 @@
+#include "clock_reach.h"
 #include "link_report.h"
 #include "register_fields.h"
 #include "report_fields.h"
@@ -53,10 +54,35 @@ void WriteLink(std::ostream& out, const LinkReport& link) {
     out << ", \"works\": " << (link.works ? "true" : "false") << '}';
 }
 
+// What the clock can do in each mode, as the text table's header says it.
+void WriteReach(std::ostream& out, const RateReport& report) {
+    out << "  \"reach\": {";
+    const char* separator = "";
+    for (SpeedMode mode : kSpeedModes) {
+        const ClockReach reach = ReachOfClock(report.family, report.clockHz, mode);
+        out << separator << '"' << ModeKey(mode)
+            << "\": {\"slowest_baud\": " << RateText(reach.slowest, '.')
+            << ", \"fastest_baud\": " << RateText(reach.fastest, '.')
+            << ", \"exact_standard_rates\": [";
+        const char* inner = "";
+        for (const std::uint32_t rate : reach.exactStandardRates) {
+            out << inner << rate;
+            inner = ", ";
+        }
+        out << "]}";
+        separator = ", ";
+    }
+    out << "},\n";
+}
+
 } // namespace
 
 void WriteJsonReport(std::ostream& out, const std::vector<RateReport>& reports) {
-    out << "{\n  \"schema\": " << kJsonSchema << ",\n  \"rates\": [";
+    out << "{\n  \"schema\": " << kJsonSchema << ",\n";
+    if (!reports.empty()) {
+        WriteReach(out, reports.front());
+    }
+    out << "  \"rates\": [";
     const char* separator = "\n";
     for (const RateReport& report : reports) {
         out << separator << "    {\n"

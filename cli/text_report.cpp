@@ -1,3 +1,4 @@
+#include "clock_reach.h"
 #include "register_fields.h"
 #include "report_fields.h"
 #include "report_formats.h"
@@ -51,6 +52,26 @@ void WriteLimits(std::ostream& out, const RateReport& report, char decimalMark) 
     }
 }
 
+// What the clock can do in each mode: the register's two ends and the
+// standard rates it gives exactly.
+void WriteReach(std::ostream& out, const RateReport& report, char decimalMark) {
+    constexpr std::size_t kLineWidth = 80;
+    for (SpeedMode mode : kSpeedModes) {
+        const ClockReach reach = ReachOfClock(report.family, report.clockHz, mode);
+        std::vector<std::string> exact;
+        for (const std::uint32_t rate : reach.exactStandardRates) {
+            exact.push_back(std::to_string(rate));
+        }
+        if (exact.empty()) {
+            exact.emplace_back("żadna");
+        }
+        const std::string head =
+            "Tryb " + std::string(ModeName(mode)) + ": " + RateText(reach.slowest, decimalMark) +
+            "…" + RateText(reach.fastest, decimalMark) + " bit/s; bez błędu: ";
+        out << WrappedList(head, exact, ", ", kLineWidth);
+    }
+}
+
 TextTable TableWithTitles(const RateReport& first, bool wide) {
     using Align = TextTable::Align;
     std::vector<Align> alignments{Align::Right, Align::Left};
@@ -81,6 +102,7 @@ void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports, 
         out << ", USART " << FamilyKeyword(first.family);
     }
     out << ", ramka: " << first.tolerance.frameBits << " bitów danych i parzystości\n";
+    WriteReach(out, first, decimalMark);
     WriteLimits(out, first, decimalMark);
     out << '\n';
 

@@ -279,6 +279,27 @@ class Results(unittest.TestCase):
         self.assertIn("  14745600    95 n 0.000    7 n 0.000  w tolerancji, 0 %\n", text)
         self.assertEqual(run("crystals", "1M", "3", "--max-error", "0.1").returncode, 1)
 
+    def test_what_the_clock_can_do(self):
+        # Register at its smallest and largest divider: 16 MHz / 16 and
+        # 16 MHz / (16 * 4096) = 244.140625; CLK_PER 20 MHz: 64 f / (16 * 65535);
+        # XMEGA 32 MHz: f / (2^7 * 16 * 4096) = 3.8147 at BSCALE 7, BSEL 4095.
+        for arguments, mode, expected in [
+                (["16MHz"], "normal", {"slowest_baud": 244.141, "fastest_baud": 1000000.0,
+                                       "exact_standard_rates": [250000, 500000, 1000000]}),
+                (["14.7456MHz"], "double",
+                 {"slowest_baud": 450.0, "fastest_baud": 1843200.0,
+                  "exact_standard_rates": [600, 1200, 2400, 4800, 9600, 14400, 19200, 28800,
+                                           38400, 57600, 76800, 115200, 230400]}),
+                (["20MHz", "--family", "baud16"], "normal",
+                 {"slowest_baud": 1220.722, "fastest_baud": 1250000.0}),
+                (["32MHz", "--family", "xmega"], "normal",
+                 {"slowest_baud": 3.815, "fastest_baud": 2000000.0})]:
+            with self.subTest(arguments=arguments):
+                reach = json.loads(run(*arguments, "--format", "json").stdout)["reach"][mode]
+                self.assertEqual({key: reach[key] for key in expected}, expected)
+        self.assertIn("Tryb normalny: 244.141…1000000.000 bit/s; bez błędu: 250000, 500000, "
+                      "1000000\n", run("16MHz", "9600").stdout)
+
     def test_family_list_names_every_alias(self):
         result = run("--family", "list")
         self.assertEqual(result.returncode, 0)

@@ -21,6 +21,8 @@ TEST(WriteTextReport, AlignsColumnsWithTheUsersDecimalMark) {
     WriteTextReport(out, Reports(16000000, {9600, 57600, 115200}), ',', false);
     EXPECT_EQ(out.str(),
               "Zegar: 16000000 Hz, ramka: 8 bitów danych i parzystości\n"
+              "Tryb normalny: 244,141…1000000,000 bit/s; bez błędu: 250000, 500000, 1000000\n"
+              "Tryb podwójny: 488,281…2000000,000 bit/s; bez błędu: 250000, 500000, 1000000\n"
               "Błąd w tolerancji: normalny -2,000…+2,000 %, podwójny -1,500…+1,500 %\n"
               "Błąd na granicy:   normalny -2,318…+2,288 %, podwójny -2,000…+1,948 %\n"
               "\n"
@@ -39,6 +41,8 @@ TEST(WriteTextReport, WideAddsTheHexadecimalColumnsAndOwnLimitHasOneLevel) {
                     true);
     EXPECT_EQ(out.str(),
               "Zegar: 16000000 Hz, ramka: 9 bitów danych i parzystości\n"
+              "Tryb normalny: 244.141…1000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
+              "Tryb podwójny: 488.281…2000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
               "Błąd w tolerancji: normalny -0.500…+0.500 %, podwójny -0.500…+0.500 %\n"
               "\n"
               "Prędkość  Tryb      UBRR  Hex    H     L     Rzeczywista   Błąd %  Werdykt\n"
