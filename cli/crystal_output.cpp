@@ -1,5 +1,6 @@
 #include "crystal_output.h"
 
+#include "json_list.h"
 #include "register_fields.h"
 #include "report_fields.h"
 #include "text_table.h"
@@ -66,13 +67,7 @@ void WriteRuleJson(std::ostream& out, const ExactClockRule& rule) {
     } else {
         out << "null";
     }
-    out << ", \"clocks\": [";
-    const char* separator = "";
-    for (const std::uint32_t clock : rule.clocks) {
-        out << separator << clock;
-        separator = ", ";
-    }
-    out << "]}";
+    out << ", \"clocks\": " << JsonNumberList(rule.clocks) << '}';
 }
 
 } // namespace
@@ -116,14 +111,9 @@ void WriteCrystalsText(std::ostream& out, const CrystalQuestion& question,
 void WriteCrystalsJson(std::ostream& out, const CrystalQuestion& question,
                        const CrystalAnswer& answer) {
     out << "{\n  \"family\": \"" << FamilyKeyword(question.family)
-        << "\",\n  \"bits\": " << question.tolerance.frameBits << ",\n  \"rates\": [";
-    const char* separator = "";
-    for (const std::uint32_t rate : question.rates) {
-        out << separator << rate;
-        separator = ", ";
-    }
-    out << "],\n  \"crystals\": [";
-    separator = "\n";
+        << "\",\n  \"bits\": " << question.tolerance.frameBits
+        << ",\n  \"rates\": " << JsonNumberList(question.rates) << ",\n  \"crystals\": [";
+    const char* separator = "\n";
     for (const CrystalReport& crystal : answer.crystals) {
         out << separator << "    {\"clock_hz\": " << crystal.clockHz
             << ", \"exact\": " << (crystal.exact ? "true" : "false") << ", \"worst_verdict\": \""

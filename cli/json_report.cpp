@@ -1,4 +1,5 @@
 #include "clock_reach.h"
+#include "json_list.h"
 #include "link_report.h"
 #include "register_fields.h"
 #include "report_fields.h"
@@ -63,13 +64,7 @@ void WriteReach(std::ostream& out, const RateReport& report) {
         out << separator << '"' << ModeKey(mode)
             << "\": {\"slowest_baud\": " << RateText(reach.slowest, '.')
             << ", \"fastest_baud\": " << RateText(reach.fastest, '.')
-            << ", \"exact_standard_rates\": [";
-        const char* inner = "";
-        for (const std::uint32_t rate : reach.exactStandardRates) {
-            out << inner << rate;
-            inner = ", ";
-        }
-        out << "]}";
+            << ", \"exact_standard_rates\": " << JsonNumberList(reach.exactStandardRates) << '}';
         separator = ", ";
     }
     out << "},\n";
