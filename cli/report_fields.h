@@ -23,9 +23,9 @@ std::string VerdictText(const RateReport& report, const ModeReport& mode);
 
 // The third mode's key and name, synchronous master (and SPI master).
 inline constexpr std::string_view kSyncModeKey = "sync";
-inline constexpr std::string_view kSyncModeName = "synchroniczny";
+inline constexpr std::string_view kSyncModeName = "synchr.";
 // What stands for a verdict there: the clock travels with the data.
-inline constexpr std::string_view kSyncVerdictText = "bez werdyktu, zegar z danymi";
+inline constexpr std::string_view kSyncVerdictText = "bez werdyktu";
 
 // Rates and percentages to three decimals: 125000/13 bit/s -> "9615,385".
 std::string RateText(const Fraction& rate, char decimalMark);
