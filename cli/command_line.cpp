@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "command_operands.h"
 #include "option_values.h"
 #include "quantity.h"
 #include "quoted_argument.h"
@@ -31,7 +32,9 @@ bool IsSeparateUnit(const std::string& word, const std::vector<std::string>& ope
             return false;
         }
     }
-    const QuantityKind kind = operands.size() == 1 ? QuantityKind::Clock : QuantityKind::BaudRate;
+    const std::size_t clockPosition = operands.front() == "decode" ? 2 : 1;
+    const QuantityKind kind =
+        operands.size() == clockPosition ? QuantityKind::Clock : QuantityKind::BaudRate;
     const QuantityError error = ParseQuantity(operands.back() + word, kind).error;
     return error != QuantityError::NotANumber && error != QuantityError::UnknownUnit;
 }
@@ -51,7 +54,8 @@ std::optional<OutputKind> ParseFormat(std::string_view text) {
 
 bool TakesValue(const std::string& name) {
     for (const char* option :
-         {"--bits", "--frame", "--tolerance", "--format", "--prefix", "--output", "-o"}) {
+         {"--bits", "--frame", "--tolerance", "--format", "--prefix", "--output", "-o", "--family",
+          "--peer", "--peer-error", "--peer-window", "--max-error", "--min", "--max"}) {
         if (name == option) {
             return true;
         }
@@ -60,7 +64,8 @@ bool TakesValue(const std::string& name) {
 }
 
 bool IsFlag(const std::string& name) {
-    return name == "--header" || name == "--window" || name == "--wide";
+    return name == "--header" || name == "--window" || name == "--wide" || name == "--sync" ||
+           name == "--double";
 }
 
 CommandLine Failure(std::string message) {
@@ -83,7 +88,32 @@ struct Reading {
     std::string frameOption;    // --bits or --frame, for conflicts
     bool reportOptions = false; // any option but those choosing the output
     bool prefixGiven = false;
+    std::vector<std::string> given; // every option's name, for what a command takes
+    bool doubleSpeed = false;       // --double, for decode
 };
+
+// Takes in an option's value when it could be read; otherwise the message
+// "NAME „VALUE”: HINT".
+template <typename Value>
+std::string Take(std::optional<Value>& target, std::optional<Value> parsed, const std::string& name,
+                 const std::string& value, const char* hint) {
+    target = std::move(parsed);
+    return target ? "" : name + " " + QuotedArgument(value) + ": " + hint;
+}
+
+std::string ApplyPeer(const std::string& name, const std::string& value, PeerRequest& peer) {
+    if (name == "--peer-error") {
+        return Take(peer.errorPercent, ParseSignedPercent(value), name, value,
+                    "podaj błąd drugiej strony w procentach, od -100 do 100, np. 0 albo -2.1");
+    }
+    if (name == "--peer-window") {
+        return Take(peer.window, ParsePeerWindow(value), name, value,
+                    "podaj okno odbiornika jako DÓŁ,GÓRA w procentach, np. -4,3.9");
+    }
+    ParsedPeerClock parsed = ParsePeerClock(value);
+    peer.clock = parsed.peer;
+    return parsed.error;
+}
 
 std::string ApplyFrame(const std::string& name, const std::string& value, Reading& reading) {
     const bool bitsOption = name == "--bits";
@@ -124,6 +154,7 @@ std::string ApplyOutputChoice(const std::string& name, const std::string& value,
 // Takes in one known option with its value; the message when it is bad.
 std::string ApplyOption(const std::string& name, const std::string& value, Reading& reading) {
     Request& request = reading.request;
+    reading.given.push_back(name);
     const bool choosesOutput = name == "--format" || name == "--header" || name == "--window";
     reading.reportOptions = reading.reportOptions || !choosesOutput;
     if (choosesOutput) {
@@ -133,11 +164,8 @@ std::string ApplyOption(const std::string& name, const std::string& value, Readi
         return ApplyFrame(name, value, reading);
     }
     if (name == "--tolerance") {
-        request.tolerance.ownLimitPercent = ParseTolerancePercent(value);
-        return request.tolerance.ownLimitPercent
-                   ? ""
-                   : "--tolerance " + QuotedArgument(value) +
-                         ": podaj procent większy od 0 i nie większy niż 100, np. 1.5";
+        return Take(request.tolerance.ownLimitPercent, ParseTolerancePercent(value), name, value,
+                    "podaj procent większy od 0 i nie większy niż 100, np. 1.5");
     }
     if (name == "--prefix") {
         request.headerPrefix = value;
@@ -147,6 +175,33 @@ std::string ApplyOption(const std::string& name, const std::string& value, Readi
                                           ": nazwa musi być identyfikatorem C (litery, cyfry i "
                                           "_, nie od cyfry, do 32 znaków)";
     }
+    if (name == "--family") {
+        const std::optional<UsartFamily> family = FindFamily(value);
+        if (family) {
+            request.family = *family;
+        }
+        return family ? ""
+                      : "--family " + QuotedArgument(value) +
+                            ": nieznana rodzina USART (ubrr --family list pokazuje nazwy)";
+    }
+    if (name == "--sync" || name == "--double") {
+        (name == "--sync" ? request.sync : reading.doubleSpeed) = true;
+        return "";
+    }
+    if (name.rfind("--peer", 0) == 0) {
+        return ApplyPeer(name, value, request.peer);
+    }
+    if (name == "--max-error") {
+        return Take(request.maxErrorPercent, ParseTolerancePercent(value), name, value,
+                    "podaj procent większy od 0 i nie większy niż 100, np. 0.5");
+    }
+    if (name == "--min" || name == "--max") {
+        const ParsedQuantity clock = ParseQuantity(value, QuantityKind::Clock);
+        (name == "--min" ? request.fewestHz : request.mostHz) = clock.value;
+        return clock.error == QuantityError::None
+                   ? ""
+                   : name + ": " + QuantityErrorMessage(value, QuantityKind::Clock, clock);
+    }
     if (name == "-o" || name == "--output") {
         request.outputPath = value;
         return value.empty() ? "opcja " + name + " wymaga nazwy pliku" : "";
@@ -155,17 +210,82 @@ std::string ApplyOption(const std::string& name, const std::string& value, Readi
     return "";
 }
 
+Command CommandOf(const std::vector<std::string>& operands) {
+    if (!operands.empty() && operands.front() == "decode") {
+        return Command::Decode;
+    }
+    if (!operands.empty() && operands.front() == "crystals") {
+        return Command::Crystals;
+    }
+    return Command::Rates;
+}
+
+// Whether the command takes the option at all.
+bool Takes(Command command, const std::string& option) {
+    const auto among = [&option](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (option == name) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const bool general = among({"--family", "--format", "-o", "--output"});
+    switch (command) {
+    case Command::Decode:
+        return general || option == "--double";
+    case Command::Crystals:
+        return general || among({"--bits", "--frame", "--max-error", "--min", "--max"});
+    case Command::Rates:
+        break;
+    }
+    return !among({"--double", "--max-error", "--min", "--max"});
+}
+
+std::string_view CommandWord(Command command) {
+    return command == Command::Decode ? "decode" : "crystals";
+}
+
 // What the options need of each other and of the operands; empty when fine.
-std::string Conflict(const Reading& reading) {
-    const OutputKind output = reading.request.output;
+std::string Conflict(const Reading& reading, Command command) {
+    const Request& request = reading.request;
+    const OutputKind output = request.output;
     const std::size_t operandCount = reading.operands.size();
     if (output == OutputKind::Window) {
         return operandCount > 0 || reading.reportOptions
                    ? "--window nie przyjmuje innych argumentów"
                    : "";
     }
+    for (const std::string& option : reading.given) {
+        if (Takes(command, option)) {
+            continue;
+        }
+        if (command != Command::Rates) {
+            return std::string(CommandWord(command)) + " nie przyjmuje opcji " + option;
+        }
+        return "opcja " + option + " działa tylko z " +
+               (option == "--double" ? "decode" : "crystals");
+    }
+    if (command != Command::Rates && (output == OutputKind::Tsv || output == OutputKind::CHeader)) {
+        return std::string(CommandWord(command)) + " wypisuje tylko text lub json";
+    }
     if (reading.prefixGiven && output != OutputKind::CHeader) {
         return "--prefix działa tylko z --header";
+    }
+    if (request.sync && output == OutputKind::CHeader) {
+        return "--sync nie działa z --header (nagłówek podaje tryb asynchroniczny)";
+    }
+    if (request.peer.errorPercent && request.peer.clock) {
+        return "opcje --peer i --peer-error wykluczają się";
+    }
+    if (request.peer.window && !request.peer.errorPercent && !request.peer.clock) {
+        return "--peer-window wymaga --peer albo --peer-error";
+    }
+    if ((request.peer.errorPercent || request.peer.clock) && output == OutputKind::CHeader) {
+        return "--peer i --peer-error nie działają z --header";
+    }
+    if ((request.peer.errorPercent || request.peer.clock) && output == OutputKind::Tsv) {
+        return "--peer i --peer-error działają z formatem text lub json";
     }
     if (operandCount == 0) {
         return "brak częstotliwości zegara (ubrr --help pokazuje użycie)";
@@ -209,6 +329,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (name == "--version" || name == "-V") {
             return Only(OutputKind::Version);
         }
+        if (argument == "--family=list" ||
+            (argument == "--family" && i + 1 < arguments.size() && arguments[i + 1] == "list")) {
+            return Only(OutputKind::FamilyList);
+        }
         const bool takesValue = TakesValue(name);
         if (!takesValue && !IsFlag(name)) {
             return Failure("nieznana opcja " + QuotedArgument(argument) +
@@ -233,34 +357,35 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
 
-    std::string conflict = Conflict(reading);
+    const Command command = CommandOf(reading.operands);
+    std::string conflict = Conflict(reading, command);
     if (!conflict.empty()) {
         return Failure(std::move(conflict));
     }
     Request& request = reading.request;
-    const std::vector<std::string>& operands = reading.operands;
     if (request.output == OutputKind::Window) {
         return Only(OutputKind::Window);
     }
-    for (std::size_t i = 0; i < operands.size(); ++i) {
-        const QuantityKind kind = i == 0 ? QuantityKind::Clock : QuantityKind::BaudRate;
-        const ParsedQuantity parsed = ParseQuantity(operands[i], kind);
-        if (parsed.error != QuantityError::None) {
-            return Failure(QuantityErrorMessage(operands[i], kind, parsed));
-        }
-        if (i == 0) {
-            request.clockHz = parsed.value;
-            request.clockText = operands[i];
-        } else {
-            request.bauds.push_back(parsed.value);
-            request.baudTexts.push_back(operands[i]);
-        }
+    request.command = command;
+    request.decodeMode = reading.doubleSpeed ? SpeedMode::Double : SpeedMode::Normal;
+    std::vector<std::string> operands = reading.operands;
+    if (command != Command::Rates) {
+        operands.erase(operands.begin());
     }
-    if (request.output == OutputKind::CHeader && request.bauds.size() != 1) {
+    std::string error = command == Command::Decode     ? ReadDecodeOperands(operands, request)
+                        : command == Command::Crystals ? ReadCrystalOperands(operands, request)
+                                                       : ReadRateOperands(operands, request);
+    if (!error.empty()) {
+        return Failure(std::move(error));
+    }
+    if (request.mostHz != 0 && request.fewestHz > request.mostHz) {
+        return Failure("--min większe niż --max");
+    }
+    if (request.output == OutputKind::CHeader && request.baudTexts.size() != 1) {
         return Failure("--header wymaga dokładnie jednej prędkości transmisji");
     }
-    if (request.bauds.empty()) {
-        request.bauds = StandardRates();
+    if (!reading.prefixGiven) {
+        request.headerPrefix = DefaultHeaderPrefix(request.family);
     }
     CommandLine result;
     result.request = request;

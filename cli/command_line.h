@@ -1,24 +1,44 @@
 #pragma once
 
+#include "peer_option.h"
 #include "report_formats.h"
+#include "usart_family.h"
 #include "verdict.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace ubrr {
 
-enum class OutputKind { Text, Tsv, Json, CHeader, Window, Help, Version };
+enum class OutputKind { Text, Tsv, Json, CHeader, Window, Help, Version, FamilyList };
+
+// What is asked: the table of rates (CLOCK RATE...), what a register value
+// gives (decode CLOCK VALUE [BSCALE]), which crystal suits the rates
+// (crystals RATE...).
+enum class Command { Rates, Decode, Crystals };
 
 struct Request {
+    Command command = Command::Rates;
     OutputKind output = OutputKind::Text;
     std::uint32_t clockHz = 0;
     std::vector<std::uint32_t> bauds; // the standard rates when none is given
+    UsartFamily family = UsartFamily::Classic;
     ToleranceRule tolerance;
+    bool sync = false; // synchronous master mode as a third row
     bool wide = false; // every column of the text table
-    std::string headerPrefix = kDefaultHeaderPrefix;
-    std::string outputPath; // empty: standard output
+    PeerRequest peer;  // the other end of the link, when known
+    // decode: the register as given, and the mode of --double.
+    std::uint32_t registerValue = 0;
+    int registerScale = 0;
+    SpeedMode decodeMode = SpeedMode::Normal;
+    // crystals: the largest error allowed and the clocks to consider, in Hz.
+    std::optional<Fraction> maxErrorPercent;
+    std::uint32_t fewestHz = 0;
+    std::uint32_t mostHz = 0; // 0: the largest sold crystal
+    std::string headerPrefix; // the family's DefaultHeaderPrefix unless given
+    std::string outputPath;   // empty: standard output
     // The clock and the rates as written, for a hint on what was meant.
     std::string clockText;
     std::vector<std::string> baudTexts;
@@ -34,14 +54,19 @@ struct CommandLine {
 std::vector<std::uint32_t> StandardRates();
 
 // Reads the arguments after the program name:
-//   CLOCK [BAUD ...] [--bits N | --frame 8N1] [--tolerance PCT] [--wide]
+//   CLOCK [BAUD ...] [--family F] [--sync] [--bits N | --frame 8N1]
+//         [--tolerance PCT] [--wide] [--peer-error PCT | --peer CLOCK[,F][,MODE]]
+//         [--peer-window LOW,HIGH]
 //         [--format text|tsv|json | --header [--prefix NAME]] [-o FILE]
-//   --window | --help | --version
+//   decode CLOCK VALUE [BSCALE] [--family F] [--double] [--format text|json]
+//   crystals RATE... [--family F] [--bits N | --frame 8N1] [--max-error PCT]
+//         [--min F] [--max F] [--format text|json]
+//   --window | --family list | --help | --version
 // Options may stand anywhere and take their value as the next argument or
 // after '='; "--" ends them. An argument starting with '-' and a digit is a
 // (negative) number, not an option. A unit may stand as its own argument
 // after its number: "16 MHz 9600". --help and --version win over everything
-// that follows them.
+// that follows them, and so does --family list.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 } // namespace ubrr

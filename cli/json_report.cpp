@@ -1,3 +1,7 @@
+#include "clock_reach.h"
+#include "json_list.h"
+#include "link_report.h"
+#include "register_fields.h"
 #include "report_fields.h"
 #include "report_formats.h"
 
@@ -9,14 +13,17 @@ constexpr int kJsonSchema = 2;
 
 // Every value written is a number, a literal or a fixed text of our own, so
 // no string needs escaping.
-void WriteMode(std::ostream& out, const ModeReport& mode) {
-    const std::uint32_t value = mode.registerValue;
+void WriteSetting(std::ostream& out, UsartFamily family, const UsartSetting& setting,
+                  const Fraction& errorPercent) {
+    out << '{' << JsonRegisterMembers(family, setting)
+        << ", \"actual_baud\": " << RateText(setting.actualRate, '.')
+        << ", \"error_percent\": " << PercentText(errorPercent, '.', false);
+}
+
+void WriteMode(std::ostream& out, UsartFamily family, const ModeReport& mode) {
     const VerdictLimits& limits = mode.limits;
-    out << "{\"ubrr\": " << value << ", \"ubrr_hex\": \"" << RegisterHexText(value)
-        << "\", \"ubrr_high\": \"" << HighByteText(value) << "\", \"ubrr_low\": \""
-        << LowByteText(value) << "\", \"actual_baud\": " << RateText(mode.actualRate, '.')
-        << ", \"error_percent\": " << PercentText(mode.errorPercent, '.', false)
-        << ", \"ok_low_percent\": " << PercentText(limits.ok.lowestPercent, '.', false)
+    WriteSetting(out, family, mode.setting, mode.errorPercent);
+    out << ", \"ok_low_percent\": " << PercentText(limits.ok.lowestPercent, '.', false)
         << ", \"ok_high_percent\": " << PercentText(limits.ok.highestPercent, '.', false)
         << ", \"marginal_low_percent\": " << PercentText(limits.marginal.lowestPercent, '.', false)
         << ", \"marginal_high_percent\": "
@@ -25,19 +32,72 @@ void WriteMode(std::ostream& out, const ModeReport& mode) {
         << (mode.verdict != Verdict::OutOfTolerance ? "true" : "false") << '}';
 }
 
+void WriteDirection(std::ostream& out, const LinkDirection& direction) {
+    out << "{\"ratio\": " << FixedPointText(direction.ratio, 5, '.')
+        << ", \"slow_margin_points\": " << PercentText(direction.slowMarginPoints, '.', false)
+        << ", \"fast_margin_points\": " << PercentText(direction.fastMarginPoints, '.', false)
+        << ", \"works\": " << (direction.works ? "true" : "false") << '}';
+}
+
+void WriteLink(std::ostream& out, const LinkReport& link) {
+    out << "{\"peer_error_percent\": " << PercentText(link.peerErrorPercent, '.', false);
+    if (link.peerMode) {
+        out << ", \"peer_mode\": \"" << ModeKey(*link.peerMode) << '"';
+    }
+    for (SpeedMode mode : kSpeedModes) {
+        const ModeLink& modeLink = LinkOf(link, mode);
+        out << ", \"" << ModeKey(mode) << "\": {\"to_peer\": ";
+        WriteDirection(out, modeLink.check.toPeer);
+        out << ", \"from_peer\": ";
+        WriteDirection(out, modeLink.check.fromPeer);
+        out << '}';
+    }
+    out << ", \"works\": " << (link.works ? "true" : "false") << '}';
+}
+
+// What the clock can do in each mode, as the text table's header says it.
+void WriteReach(std::ostream& out, const RateReport& report) {
+    out << "  \"reach\": {";
+    const char* separator = "";
+    for (SpeedMode mode : kSpeedModes) {
+        const ClockReach reach = ReachOfClock(report.family, report.clockHz, mode);
+        out << separator << '"' << ModeKey(mode)
+            << "\": {\"slowest_baud\": " << RateText(reach.slowest, '.')
+            << ", \"fastest_baud\": " << RateText(reach.fastest, '.')
+            << ", \"exact_standard_rates\": " << JsonNumberList(reach.exactStandardRates) << '}';
+        separator = ", ";
+    }
+    out << "},\n";
+}
+
 } // namespace
 
 void WriteJsonReport(std::ostream& out, const std::vector<RateReport>& reports) {
-    out << "{\n  \"schema\": " << kJsonSchema << ",\n  \"rates\": [";
+    out << "{\n  \"schema\": " << kJsonSchema << ",\n";
+    if (!reports.empty()) {
+        WriteReach(out, reports.front());
+    }
+    out << "  \"rates\": [";
     const char* separator = "\n";
     for (const RateReport& report : reports) {
         out << separator << "    {\n"
+            << "      \"family\": \"" << FamilyKeyword(report.family) << "\",\n"
             << "      \"clock_hz\": " << report.clockHz << ",\n"
             << "      \"baud\": " << report.baud << ",\n"
             << "      \"bits\": " << report.tolerance.frameBits << ",\n";
         for (SpeedMode mode : kSpeedModes) {
             out << "      \"" << ModeKey(mode) << "\": ";
-            WriteMode(out, ModeOf(report, mode));
+            WriteMode(out, report.family, ModeOf(report, mode));
+            out << ",\n";
+        }
+        if (report.sync) {
+            out << "      \"" << kSyncModeKey << "\": ";
+            WriteSetting(out, report.family, report.sync->setting, report.sync->errorPercent);
+            out << "},\n";
+        }
+        if (report.link) {
+            out << "      \"link\": ";
+            WriteLink(out, *report.link);
             out << ",\n";
         }
         out << "      \"recommended\": \"" << ModeKey(report.recommended) << "\",\n"

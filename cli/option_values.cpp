@@ -92,10 +92,14 @@ std::optional<int> ParseFrame(std::string_view text) {
     return dataBits + (parity == 'N' ? 0 : 1);
 }
 
-std::optional<Fraction> ParseTolerancePercent(std::string_view text) {
+std::optional<Fraction> ParseSignedPercent(std::string_view text) {
     // As many as every output shows, so the limit printed is the limit used.
     constexpr std::size_t kMostDecimals = 3;
     constexpr std::uint64_t kLargestPercent = 100;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        text.remove_prefix(1);
+    }
     if (!text.empty() && text.back() == '%') {
         text.remove_suffix(1);
     }
@@ -112,8 +116,18 @@ std::optional<Fraction> ParseTolerancePercent(std::string_view text) {
         denominator *= 10;
     }
     const std::uint64_t fraction = digits->fraction.empty() ? 0 : *DigitsValue(digits->fraction);
-    const Fraction percent{false, UInt128{*whole} * denominator + fraction, denominator};
-    if (percent.magnitude == 0 || Compare(percent, Fraction{false, kLargestPercent, 1}) > 0) {
+    const Fraction percent{negative, UInt128{*whole} * denominator + fraction, denominator};
+    if (CompareMagnitudes(percent, Fraction{false, kLargestPercent, 1}) > 0) {
+        return std::nullopt;
+    }
+    return percent;
+}
+
+std::optional<Fraction> ParseTolerancePercent(std::string_view text) {
+    const std::optional<Fraction> percent =
+        !text.empty() && (text.front() == '-' || text.front() == '+') ? std::nullopt
+                                                                      : ParseSignedPercent(text);
+    if (!percent || percent->magnitude == 0) {
         return std::nullopt;
     }
     return percent;

@@ -25,6 +25,10 @@ std::optional<int> ParseFrame(std::string_view text);
 // "1e2" -> none.
 std::optional<Fraction> ParseTolerancePercent(std::string_view text);
 
+// A signed percentage of at most 100 in magnitude, up to three decimals, an
+// optional '%': "-2" -> -2, "+2.124%" -> 2124/1000, "0" -> 0, "101" -> none.
+std::optional<Fraction> ParseSignedPercent(std::string_view text);
+
 // Whether the text can start C macro names: a letter or '_', then letters,
 // digits and '_', 1...32 characters.
 bool IsMacroPrefix(std::string_view text);

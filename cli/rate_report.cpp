@@ -1,22 +1,17 @@
 #include "rate_report.h"
 
+#include "rate_error.h"
+#include "usart_setting.h"
+
 namespace ubrr {
 namespace {
 
-ModeReport ReportMode(std::uint32_t clockHz, std::uint32_t baud, const ToleranceRule& tolerance,
-                      SpeedMode mode) {
+ModeReport ReportMode(const RateQuestion& question, SpeedMode mode) {
     ModeReport report;
     report.mode = mode;
-    report.registerValue = ClosestRegisterValue(clockHz, baud, mode);
-    const std::uint64_t cyclesPerBit = std::uint64_t{Divisor(mode)} * (report.registerValue + 1);
-    report.actualRate = Fraction{false, clockHz, cyclesPerBit};
-
-    // actual / wanted - 1 = (f - baud * cycles) / (baud * cycles)
-    const std::uint64_t wantedCycles = std::uint64_t{baud} * cyclesPerBit;
-    const bool slow = wantedCycles > clockHz;
-    const std::uint64_t difference = slow ? wantedCycles - clockHz : clockHz - wantedCycles;
-    report.errorPercent = Fraction{slow, UInt128{difference} * 100, wantedCycles};
-    report.limits = LimitsFor(tolerance, mode);
+    report.setting = BestSetting(question.family, question.clockHz, question.baud, mode);
+    report.errorPercent = RateErrorPercent(report.setting.actualRate, question.baud);
+    report.limits = LimitsFor(question.tolerance, mode);
     report.verdict = Judge(report.limits, report.errorPercent);
     return report;
 }
@@ -37,15 +32,20 @@ bool Better(const ModeReport& candidate, const ModeReport& current) {
 
 } // namespace
 
-RateReport ReportRate(std::uint32_t clockHz, std::uint32_t baud, const ToleranceRule& tolerance) {
+RateReport ReportRate(const RateQuestion& question) {
     RateReport report;
-    report.clockHz = clockHz;
-    report.baud = baud;
-    report.tolerance = tolerance;
-    report.normal = ReportMode(clockHz, baud, tolerance, SpeedMode::Normal);
-    report.doubleSpeed = ReportMode(clockHz, baud, tolerance, SpeedMode::Double);
+    report.family = question.family;
+    report.clockHz = question.clockHz;
+    report.baud = question.baud;
+    report.tolerance = question.tolerance;
+    report.normal = ReportMode(question, SpeedMode::Normal);
+    report.doubleSpeed = ReportMode(question, SpeedMode::Double);
     report.recommended =
         Better(report.doubleSpeed, report.normal) ? SpeedMode::Double : SpeedMode::Normal;
+    if (question.withSync) {
+        const UsartSetting sync = BestSyncSetting(question.family, question.clockHz, question.baud);
+        report.sync = SyncReport{sync, RateErrorPercent(sync.actualRate, question.baud)};
+    }
     return report;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "fraction.h"
+#include "link_check.h"
 #include "register_choice.h"
+#include "usart_family.h"
+#include "usart_setting.h"
 #include "verdict.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace ubrr {
 
@@ -12,20 +16,54 @@ namespace ubrr {
 // from the actual rate's error alone, never from where the register lies.
 struct ModeReport {
     SpeedMode mode = SpeedMode::Normal;
-    std::uint32_t registerValue = 0; // within 0...4095
-    Fraction actualRate;             // bit/s, f / (divisor * (UBRR + 1))
-    Fraction errorPercent;           // (actual / wanted - 1) * 100, as datasheets give it
-    VerdictLimits limits;            // what the verdict was judged by
+    UsartSetting setting;  // the register value and its rate in bit/s
+    Fraction errorPercent; // (actual / wanted - 1) * 100, as datasheets give it
+    VerdictLimits limits;  // what the verdict was judged by
     Verdict verdict = Verdict::OutOfTolerance;
 };
 
+// Synchronous master mode (and SPI master): the clock travels with the data,
+// so there is no receiver window to judge against, only the rate and error.
+struct SyncReport {
+    UsartSetting setting;
+    Fraction errorPercent;
+};
+
+// Both directions of the link for each of our modes, against a known other
+// end: its error and the windows of both receivers.
+struct ModeLink {
+    SpeedMode mode = SpeedMode::Normal;
+    ReceiverWindow peerWindow;
+    LinkCheck check;
+};
+
+struct LinkReport {
+    Fraction peerErrorPercent;
+    std::optional<SpeedMode> peerMode; // the peer's chosen mode, when its clock is known
+    ModeLink normal;
+    ModeLink doubleSpeed;
+    bool works = false; // some mode of ours works both ways
+};
+
 struct RateReport {
+    UsartFamily family = UsartFamily::Classic;
     std::uint32_t clockHz = 0;
     std::uint32_t baud = 0;
     ToleranceRule tolerance;
     ModeReport normal;
     ModeReport doubleSpeed;
     SpeedMode recommended = SpeedMode::Normal;
+    std::optional<SyncReport> sync; // only when asked for
+    std::optional<LinkReport> link; // only when the other end is known
+};
+
+// What one rate is asked of one clock.
+struct RateQuestion {
+    UsartFamily family = UsartFamily::Classic;
+    std::uint32_t clockHz = 0;
+    std::uint32_t baud = 0;
+    ToleranceRule tolerance;
+    bool withSync = false;
 };
 
 // Both modes for one rate, and the mode to use: the better verdict, then the
@@ -36,7 +74,7 @@ struct RateReport {
 //   16 MHz, 9600 bit/s: registers 103 and 207, both +0.160 %: normal.
 //   8 MHz, 14400 bit/s: normal -0.794 % of 2.0, double +0.644 % of 1.5: normal.
 //   16 MHz, 4800 bit/s: normal +0.160 % of 2.0, double -0.080 % of 1.5: double.
-RateReport ReportRate(std::uint32_t clockHz, std::uint32_t baud, const ToleranceRule& tolerance);
+RateReport ReportRate(const RateQuestion& question);
 
 const ModeReport& ModeOf(const RateReport& report, SpeedMode mode);
 

@@ -1,30 +1,26 @@
 #include "receiver_tolerance.h"
 
+#include "receiver_window.h"
+
 namespace ubrr {
 namespace {
 
-// Half of (numerator / denominator - 1), in percent: 50 (n - d) / d.
-Fraction HalfMarginPercent(std::uint64_t numerator, std::uint64_t denominator) {
+// Half of (ratio - 1), in percent: 50 (n - d) / d for ratio n / d.
+Fraction HalfMarginPercent(const Fraction& ratio) {
+    const UInt128 whole = ratio.denominator;
     Fraction percent;
-    percent.negative = numerator < denominator;
-    percent.magnitude =
-        UInt128{50} * (percent.negative ? denominator - numerator : numerator - denominator);
-    percent.denominator = denominator;
+    percent.negative = ratio.magnitude < whole;
+    percent.magnitude = 50 * (percent.negative ? whole - ratio.magnitude : ratio.magnitude - whole);
+    percent.denominator = ratio.denominator;
     return percent;
 }
 
 } // namespace
 
 ToleranceBounds ReceiverTolerance(int frameBits, SpeedMode mode) {
-    const std::uint64_t samples = Divisor(mode);
-    const std::uint64_t firstMiddleSample = samples / 2;
-    const std::uint64_t lastMiddleSample = firstMiddleSample + 1;
-    const auto bits = static_cast<std::uint64_t>(frameBits);
-    return ToleranceBounds{
-        HalfMarginPercent((bits + 1) * samples, samples - 1 + bits * samples + firstMiddleSample),
-        HalfMarginPercent((bits + 2) * samples, (bits + 1) * samples + lastMiddleSample)};
+    const ReceiverWindow window = WholeReceiverWindow(frameBits, mode);
+    return ToleranceBounds{HalfMarginPercent(window.slowest), HalfMarginPercent(window.fastest)};
 }
-
 ToleranceBounds RecommendedReceiverError(int frameBits, SpeedMode mode) {
     // Tenths of a percent, by frame bits from kFewestFrameBits.
     static constexpr std::uint64_t kNormalTenths[] = {30, 25, 20, 20, 15, 15};

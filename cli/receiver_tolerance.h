@@ -10,14 +10,11 @@ inline constexpr int kFewestFrameBits = 5;
 inline constexpr int kMostFrameBits = 10;
 inline constexpr int kDefaultFrameBits = 8;
 
-// The error in percent, actual / wanted - 1, that one end of the link may have.
-// A receiver taking S samples a bit and the majority of samples SF and SM
-// accepts an actual/wanted ratio between
-//   R_slow = (D+1)S / (S-1 + DS + SF)  and  R_fast = (D+2)S / ((D+1)S + SM)
-// for D frame bits; each end of the link gets half of that margin. S is the
-// divisor (16 or 8), SF and SM are the samples at the middle of the bit (8 and
-// 9, or 4 and 5). For 8 bits at normal speed: R_slow = 144/151, R_fast =
-// 160/153, so -350/151 % ... +350/153 % (about -2.318 % ... +2.288 %).
+// The error in percent, actual / wanted - 1, that one end of the link may have
+// when nothing is known of the other: half of the receiver's whole window
+// (receiver_window.h) on each side. For 8 bits at normal speed the window is
+// 144/151 ... 160/153, so -350/151 % ... +350/153 % (about -2.318 % ...
+// +2.288 %).
 struct ToleranceBounds {
     Fraction lowestPercent;
     Fraction highestPercent;

@@ -7,10 +7,6 @@ namespace {
 
 constexpr int kDecimals = 3;
 
-std::string ByteText(std::uint32_t value) {
-    return "0x" + HexText(value, 2);
-}
-
 } // namespace
 
 std::string_view ModeKey(SpeedMode mode) {
@@ -38,18 +34,6 @@ std::string VerdictText(const RateReport& report, const ModeReport& mode) {
         text += Usable(report) ? ", zalecany" : ", mniejszy błąd";
     }
     return text;
-}
-
-std::string RegisterHexText(std::uint32_t registerValue) {
-    return "0x" + HexText(registerValue, 3);
-}
-
-std::string HighByteText(std::uint32_t registerValue) {
-    return ByteText(registerValue >> 8);
-}
-
-std::string LowByteText(std::uint32_t registerValue) {
-    return ByteText(registerValue & 0xFF);
 }
 
 std::string RateText(const Fraction& rate, char decimalMark) {

@@ -21,11 +21,11 @@ std::string_view ModeName(SpeedMode mode);
 // błąd" instead, since nothing is recommended then.
 std::string VerdictText(const RateReport& report, const ModeReport& mode);
 
-// Three hexadecimal digits, the width of the 12-bit register: 103 -> "0x067".
-std::string RegisterHexText(std::uint32_t registerValue);
-// The two bytes the register is written as: 103 -> "0x00", "0x67".
-std::string HighByteText(std::uint32_t registerValue);
-std::string LowByteText(std::uint32_t registerValue);
+// The third mode's key and name, synchronous master (and SPI master).
+inline constexpr std::string_view kSyncModeKey = "sync";
+inline constexpr std::string_view kSyncModeName = "synchr.";
+// What stands for a verdict there: the clock travels with the data.
+inline constexpr std::string_view kSyncVerdictText = "bez werdyktu";
 
 // Rates and percentages to three decimals: 125000/13 bit/s -> "9615,385".
 std::string RateText(const Fraction& rate, char decimalMark);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "peer_option.h"
 #include "rate_report.h"
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ubrr {
@@ -17,6 +19,14 @@ namespace ubrr {
 void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports, char decimalMark,
                      bool wide);
 
+// After the text table, when the other end is known: for each rate and mode
+// of ours both directions, "nadawanie" (ours to the peer's receiver) and
+// "odbiór" (the peer's to ours), with the ratio, the receiving window, the
+// margins in points to its slow and fast edge and whether it works.
+// `peerClock` describes the peer when --peer gave it, else null.
+void WriteLinkTextReport(std::ostream& out, const std::vector<RateReport>& reports,
+                         const PeerClock* peerClock, char decimalMark);
+
 // For scripts, numbers always with '.': a header line, then one line per rate
 // and mode with the fields of the JSON's modes.
 void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports);
@@ -26,13 +36,18 @@ void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports);
 // its register, actual rate, error, the limits of its verdict and the verdict.
 void WriteJsonReport(std::ostream& out, const std::vector<RateReport>& reports);
 
-inline constexpr const char* kDefaultHeaderPrefix = "UBRR";
+// The macro prefix when none is given: "UBRR" for the classic USART, "USART"
+// for the others.
+std::string_view DefaultHeaderPrefix(UsartFamily family);
 
-// A C header with the register value of the recommended mode, its two bytes
-// and whether double speed is needed, as PREFIX_VALUE, PREFIX_HIGH, ... under
-// the guard PREFIX_SETTINGS_H, so two headers for two USARTs can meet. A
-// setting out of tolerance stops the build with #error, a marginal one gives
-// #warning.
+// A C header with the register setting of the recommended mode in the
+// family's register names under the guard PREFIX_SETTINGS_H, so two headers
+// for two USARTs can meet: PREFIX_VALUE, PREFIX_HIGH, PREFIX_LOW and
+// PREFIX_USE_2X for UBRR and USARTn.BAUD (and avr-libc's UBRRH_VALUE,
+// UBRRL_VALUE, USE_2X for UBRR with the default prefix); PREFIX_BSEL,
+// PREFIX_BSCALE, PREFIX_BAUDCTRLA, PREFIX_BAUDCTRLB and PREFIX_CLK2X for the
+// XMEGA. A setting out of tolerance stops the build with #error, a marginal
+// one gives #warning.
 void WriteCHeader(std::ostream& out, const RateReport& report, const std::string& prefix);
 
 } // namespace ubrr

@@ -1,3 +1,5 @@
+#include "clock_reach.h"
+#include "register_fields.h"
 #include "report_fields.h"
 #include "report_formats.h"
 #include "text_table.h"
@@ -7,17 +9,23 @@
 namespace ubrr {
 namespace {
 
-std::vector<std::string> ModeRow(const RateReport& report, const ModeReport& mode, char decimalMark,
-                                 bool wide) {
-    const std::uint32_t value = mode.registerValue;
-    std::vector<std::string> row{std::to_string(report.baud), std::string(ModeName(mode.mode)),
-                                 std::to_string(value)};
-    if (wide) {
-        row.insert(row.end(), {RegisterHexText(value), HighByteText(value), LowByteText(value)});
+// The register columns of one setting: the narrow ones, or all with `wide`.
+void AddRegisterCells(std::vector<std::string>& row, UsartFamily family,
+                      const UsartSetting& setting, bool wide) {
+    for (RegisterField& field : RegisterFields(family, setting)) {
+        if (wide || field.narrow) {
+            row.push_back(std::move(field.text));
+        }
     }
-    row.insert(row.end(),
-               {RateText(mode.actualRate, decimalMark),
-                PercentText(mode.errorPercent, decimalMark, true), VerdictText(report, mode)});
+}
+
+std::vector<std::string> ModeRow(const RateReport& report, std::string_view modeName,
+                                 const UsartSetting& setting, const Fraction& errorPercent,
+                                 std::string verdict, char decimalMark, bool wide) {
+    std::vector<std::string> row{std::to_string(report.baud), std::string(modeName)};
+    AddRegisterCells(row, report.family, setting, wide);
+    row.insert(row.end(), {RateText(setting.actualRate, decimalMark),
+                           PercentText(errorPercent, decimalMark, true), std::move(verdict)});
     return row;
 }
 
@@ -44,6 +52,43 @@ void WriteLimits(std::ostream& out, const RateReport& report, char decimalMark) 
     }
 }
 
+// What the clock can do in each mode: the register's two ends and the
+// standard rates it gives exactly.
+void WriteReach(std::ostream& out, const RateReport& report, char decimalMark) {
+    constexpr std::size_t kLineWidth = 80;
+    for (SpeedMode mode : kSpeedModes) {
+        const ClockReach reach = ReachOfClock(report.family, report.clockHz, mode);
+        std::vector<std::string> exact;
+        for (const std::uint32_t rate : reach.exactStandardRates) {
+            exact.push_back(std::to_string(rate));
+        }
+        if (exact.empty()) {
+            exact.emplace_back("żadna");
+        }
+        const std::string head =
+            "Tryb " + std::string(ModeName(mode)) + ": " + RateText(reach.slowest, decimalMark) +
+            "…" + RateText(reach.fastest, decimalMark) + " bit/s; bez błędu: ";
+        out << WrappedList(head, exact, ", ", kLineWidth);
+    }
+}
+
+TextTable TableWithTitles(const RateReport& first, bool wide) {
+    using Align = TextTable::Align;
+    std::vector<Align> alignments{Align::Right, Align::Left};
+    std::vector<std::string> titles{"Prędkość", "Tryb"};
+    for (const RegisterField& field : RegisterFields(first.family, first.normal.setting)) {
+        if (wide || field.narrow) {
+            alignments.push_back(field.narrow ? Align::Right : Align::Left);
+            titles.emplace_back(field.title);
+        }
+    }
+    alignments.insert(alignments.end(), {Align::Right, Align::Right, Align::Left});
+    titles.insert(titles.end(), {"Rzeczywista", "Błąd %", "Werdykt"});
+    TextTable table(std::move(alignments));
+    table.addRow(std::move(titles));
+    return table;
+}
+
 } // namespace
 
 void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports, char decimalMark,
@@ -52,25 +97,26 @@ void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports, 
         return;
     }
     const RateReport& first = reports.front();
-    out << "Zegar: " << first.clockHz << " Hz, ramka: " << first.tolerance.frameBits
-        << " bitów danych i parzystości\n";
+    out << "Zegar: " << first.clockHz << " Hz";
+    if (first.family != UsartFamily::Classic) {
+        out << ", USART " << FamilyKeyword(first.family);
+    }
+    out << ", ramka: " << first.tolerance.frameBits << " bitów danych i parzystości\n";
+    WriteReach(out, first, decimalMark);
     WriteLimits(out, first, decimalMark);
     out << '\n';
 
-    using Align = TextTable::Align;
-    std::vector<Align> alignments{Align::Right, Align::Left, Align::Right};
-    std::vector<std::string> titles{"Prędkość", "Tryb", "UBRR"};
-    if (wide) {
-        alignments.insert(alignments.end(), {Align::Left, Align::Left, Align::Left});
-        titles.insert(titles.end(), {"Hex", "H", "L"});
-    }
-    alignments.insert(alignments.end(), {Align::Right, Align::Right, Align::Left});
-    titles.insert(titles.end(), {"Rzeczywista", "Błąd %", "Werdykt"});
-    TextTable table(std::move(alignments));
-    table.addRow(std::move(titles));
+    TextTable table = TableWithTitles(first, wide);
     for (const RateReport& report : reports) {
         for (SpeedMode mode : kSpeedModes) {
-            table.addRow(ModeRow(report, ModeOf(report, mode), decimalMark, wide));
+            const ModeReport& setting = ModeOf(report, mode);
+            table.addRow(ModeRow(report, ModeName(mode), setting.setting, setting.errorPercent,
+                                 VerdictText(report, setting), decimalMark, wide));
+        }
+        if (report.sync) {
+            table.addRow(ModeRow(report, kSyncModeName, report.sync->setting,
+                                 report.sync->errorPercent, std::string(kSyncVerdictText),
+                                 decimalMark, wide));
         }
     }
     table.write(out);

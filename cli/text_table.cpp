@@ -3,8 +3,6 @@
 #include <algorithm>
 
 namespace ubrr {
-namespace {
-
 std::size_t CharacterCount(const std::string& text) {
     // Every UTF-8 character has exactly one byte that is not a continuation byte.
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -12,7 +10,24 @@ std::size_t CharacterCount(const std::string& text) {
     }));
 }
 
-} // namespace
+std::string WrappedList(const std::string& head, const std::vector<std::string>& items,
+                        const std::string& separator, std::size_t width) {
+    std::string text = head;
+    std::size_t lineLength = CharacterCount(head);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string piece = items[i] + (i + 1 < items.size() ? separator : "");
+        const std::string trimmed = piece.substr(0, piece.find_last_not_of(' ') + 1);
+        if (lineLength + CharacterCount(trimmed) > width && lineLength > 2) {
+            text.erase(text.find_last_not_of(' ') + 1);
+            text += "\n  ";
+            lineLength = 2;
+        }
+        text += piece;
+        lineLength += CharacterCount(piece);
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text + '\n';
+}
 
 void TextTable::write(std::ostream& out) const {
     std::vector<std::size_t> widths(alignments_.size(), 0);

@@ -1,21 +1,37 @@
+#include "register_fields.h"
 #include "report_fields.h"
 #include "report_formats.h"
 
 namespace ubrr {
+namespace {
+
+void WriteRegisterCells(std::ostream& out, UsartFamily family, const UsartSetting& setting) {
+    for (const RegisterField& field : RegisterFields(family, setting)) {
+        out << field.text << '\t';
+    }
+}
+
+} // namespace
 
 void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports) {
-    out << "clock_hz\tbaud\tbits\tmode\tubrr\tubrr_hex\tubrr_high\tubrr_low\tactual_baud"
-           "\terror_percent\tok_low_percent\tok_high_percent\tmarginal_low_percent"
-           "\tmarginal_high_percent\tverdict\twithin_tolerance\trecommended\n";
+    if (reports.empty()) {
+        return;
+    }
+    out << "clock_hz\tbaud\tbits\tmode\t";
+    for (const RegisterField& field : RegisterFields(reports.front().family, UsartSetting{})) {
+        out << field.key << '\t';
+    }
+    out << "actual_baud\terror_percent\tok_low_percent\tok_high_percent\tmarginal_low_percent"
+           "\tmarginal_high_percent\tverdict\twithin_tolerance\trecommended\tfamily\n";
     for (const RateReport& report : reports) {
+        const std::string_view family = FamilyKeyword(report.family);
         for (SpeedMode mode : kSpeedModes) {
             const ModeReport& setting = ModeOf(report, mode);
-            const std::uint32_t value = setting.registerValue;
             const VerdictLimits& limits = setting.limits;
             out << report.clockHz << '\t' << report.baud << '\t' << report.tolerance.frameBits
-                << '\t' << ModeKey(mode) << '\t' << value << '\t' << RegisterHexText(value) << '\t'
-                << HighByteText(value) << '\t' << LowByteText(value) << '\t'
-                << RateText(setting.actualRate, '.') << '\t'
+                << '\t' << ModeKey(mode) << '\t';
+            WriteRegisterCells(out, report.family, setting.setting);
+            out << RateText(setting.setting.actualRate, '.') << '\t'
                 << PercentText(setting.errorPercent, '.', false) << '\t'
                 << PercentText(limits.ok.lowestPercent, '.', false) << '\t'
                 << PercentText(limits.ok.highestPercent, '.', false) << '\t'
@@ -23,7 +39,16 @@ void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports) {
                 << PercentText(limits.marginal.highestPercent, '.', false) << '\t'
                 << VerdictKey(setting.verdict) << '\t'
                 << (setting.verdict != Verdict::OutOfTolerance ? "true" : "false") << '\t'
-                << (report.recommended == mode ? "true" : "false") << '\n';
+                << (report.recommended == mode ? "true" : "false") << '\t' << family << '\n';
+        }
+        if (report.sync) {
+            // No limits and no verdict: the clock travels with the data.
+            out << report.clockHz << '\t' << report.baud << '\t' << report.tolerance.frameBits
+                << '\t' << kSyncModeKey << '\t';
+            WriteRegisterCells(out, report.family, report.sync->setting);
+            out << RateText(report.sync->setting.actualRate, '.') << '\t'
+                << PercentText(report.sync->errorPercent, '.', false) << "\t\t\t\t\t\t\tfalse\t"
+                << family << '\n';
         }
     }
 }

@@ -2,6 +2,10 @@
 
 #include "atomic_file.h"
 #include "command_line.h"
+#include "crystal_output.h"
+#include "decode_report.h"
+#include "family_list.h"
+#include "link_report.h"
 #include "quoted_argument.h"
 #include "rate_hint.h"
 #include "rate_report.h"
@@ -30,8 +34,81 @@ void WriteReports(std::ostream& out, const Request& request, const std::vector<R
         break;
     default:
         WriteTextReport(out, reports, decimalMark, request.wide);
+        WriteLinkTextReport(out, reports, request.peer.clock ? &*request.peer.clock : nullptr,
+                            decimalMark);
         break;
     }
+}
+
+int AnswerRates(const Request& request, std::ostream& out, std::ostream& err, char decimalMark) {
+    std::vector<RateReport> reports;
+    for (std::uint32_t baud : request.bauds) {
+        reports.push_back(ReportRate(
+            RateQuestion{request.family, request.clockHz, baud, request.tolerance, request.sync}));
+    }
+    const bool peerKnown = request.peer.errorPercent || request.peer.clock;
+    for (RateReport& report : reports) {
+        if (peerKnown && !(report.link = ReportLink(report, request.peer))) {
+            err << "ubrr: łącza nie da się obliczyć dokładnie: ułamki przekraczają 128 bitów\n";
+            return kExitBadArguments;
+        }
+    }
+    if (const std::optional<std::string> warning = ImplausibleRateWarning(request)) {
+        err << "ubrr: " << *warning << '\n';
+    }
+    // Knowing the other end, the link itself decides, with the whole windows.
+    const bool allWork =
+        peerKnown ? std::all_of(reports.begin(), reports.end(),
+                                [](const RateReport& report) { return report.link->works; })
+                  : std::all_of(reports.begin(), reports.end(), Usable);
+    const int exitCode = allWork ? kExitSuccess : kExitSomeOutOfTolerance;
+    if (request.output == OutputKind::CHeader && exitCode != kExitSuccess) {
+        // The header stops the build itself; this says why the run failed.
+        err << "ubrr: " << request.bauds.front()
+            << " bit/s: żaden tryb nie mieści się w tolerancji, nagłówek zawiera #error\n";
+    }
+    WriteReports(out, request, reports, decimalMark);
+    return exitCode;
+}
+
+int AnswerDecode(const Request& request, std::ostream& out, char decimalMark) {
+    const DecodeReport report =
+        DecodeSetting(request.family, request.clockHz, request.registerValue, request.registerScale,
+                      request.decodeMode);
+    if (request.output == OutputKind::Json) {
+        WriteDecodeJson(out, report);
+    } else {
+        WriteDecodeText(out, report, decimalMark);
+    }
+    return kExitSuccess;
+}
+
+// Exit code 1 when no crystal listed serves every rate.
+int AnswerCrystals(const Request& request, std::ostream& out, char decimalMark) {
+    const CrystalQuestion question{request.bauds,           request.family,   request.tolerance,
+                                   request.maxErrorPercent, request.fewestHz, request.mostHz};
+    const CrystalAnswer answer = FindCrystals(question);
+    if (request.output == OutputKind::Json) {
+        WriteCrystalsJson(out, question, answer);
+    } else {
+        WriteCrystalsText(out, question, answer, decimalMark);
+    }
+    const bool someWorks =
+        !answer.crystals.empty() && answer.crystals.front().worst != Verdict::OutOfTolerance;
+    return someWorks ? kExitSuccess : kExitSomeOutOfTolerance;
+}
+
+// The results of the request written to `out`, and the exit code.
+int Answer(const Request& request, std::ostream& out, std::ostream& err, char decimalMark) {
+    switch (request.command) {
+    case Command::Decode:
+        return AnswerDecode(request, out, decimalMark);
+    case Command::Crystals:
+        return AnswerCrystals(request, out, decimalMark);
+    case Command::Rates:
+        break;
+    }
+    return AnswerRates(request, out, err, decimalMark);
 }
 
 } // namespace
@@ -54,31 +131,18 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     case OutputKind::Window:
         WriteWindowListing(out, decimalMark);
         return kExitSuccess;
+    case OutputKind::FamilyList:
+        WriteFamilyList(out);
+        return kExitSuccess;
     default:
         break;
     }
 
-    if (const std::optional<std::string> warning = ImplausibleRateWarning(request)) {
-        err << "ubrr: " << *warning << '\n';
-    }
-    std::vector<RateReport> reports;
-    for (std::uint32_t baud : request.bauds) {
-        reports.push_back(ReportRate(request.clockHz, baud, request.tolerance));
-    }
-    const int exitCode = std::all_of(reports.begin(), reports.end(), Usable)
-                             ? kExitSuccess
-                             : kExitSomeOutOfTolerance;
-    if (request.output == OutputKind::CHeader && exitCode != kExitSuccess) {
-        // The header stops the build itself; this says why the run failed.
-        err << "ubrr: " << request.bauds.front()
-            << " bit/s: żaden tryb nie mieści się w tolerancji, nagłówek zawiera #error\n";
-    }
     if (request.outputPath.empty()) {
-        WriteReports(out, request, reports, decimalMark);
-        return exitCode;
+        return Answer(request, out, err, decimalMark);
     }
     std::ostringstream contents;
-    WriteReports(contents, request, reports, decimalMark);
+    const int exitCode = Answer(request, contents, err, decimalMark);
     if (!WriteFileAtomically(request.outputPath, contents.str())) {
         err << "ubrr: nie można zapisać pliku " << QuotedArgument(request.outputPath) << '\n';
         return kExitWriteFailed;

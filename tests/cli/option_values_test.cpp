@@ -61,6 +61,21 @@ struct PercentCase {
     std::optional<Fraction> value;
 };
 
+TEST(ParseSignedPercent, EitherSignUpToAHundred) {
+    const struct {
+        const char* text;
+        const char* value; // three decimals, or empty for none
+    } cases[] = {
+        {"0", "0.000"},     {"-2", "-2.000"}, {"+2.124%", "2.124"}, {"-100", "-100.000"},
+        {"-0,5", "-0.500"}, {"-101", ""},     {"--1", ""},          {"2.1245", ""},
+        {"", ""},           {"-", ""},        {"1e2", ""},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Fraction> parsed = ParseSignedPercent(c.text);
+        EXPECT_EQ(parsed ? FixedPointText(*parsed, 3, '.') : "", c.value) << c.text;
+    }
+}
+
 TEST(ParseTolerancePercent, ExactDecimalsAboveZeroUpToAHundred) {
     const PercentCase cases[] = {
         {"1.5", Fraction{false, 3, 2}},

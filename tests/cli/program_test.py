@@ -69,6 +69,43 @@ BAD_ARGUMENTS = [
     (["16MHz", "--header"], "--header wymaga dokładnie jednej prędkości transmisji"),
     (["16MHz", "9600", "--header", "--format", "json"], "opcje --header i --format wykluczają się"),
     (["--window", "16MHz"], "--window nie przyjmuje innych argumentów"),
+    (["16MHz", "--family", "atmega9999"], "--family „atmega9999”: nieznana rodzina USART "
+                                          "(ubrr --family list pokazuje nazwy)"),
+    (["decode", "20MHz", "63", "--family", "baud16"],
+     "BAUD „63”: w trybie asynchronicznym najmniej 64"),
+    (["decode", "8MHz", "4096"], "UBRR „4096”: największa wartość to 4095"),
+    (["decode", "8MHz", "0x1G"], "UBRR „0x1G”: podaj liczbę całkowitą, dziesiętnie albo "
+                                 "szesnastkowo z 0x"),
+    (["decode", "8MHz"], "decode: podaj ZEGAR i wartość UBRR, np. ubrr decode 8MHz 12"),
+    (["decode", "8MHz", "12", "-1"], "decode: nadmiarowy argument „-1” (BSCALE tylko dla "
+                                     "--family xmega)"),
+    (["decode", "32MHz", "1047", "-8", "--family", "xmega"], "BSCALE „-8”: dozwolone od -7 do 7"),
+    (["decode", "32MHz", "0", "-1", "--family", "xmega"],
+     "BSEL 0 wymaga BSCALE 0 (BSCALE k z BSEL 0 to BSCALE 0 z BSEL 2^k - 1)"),
+    (["decode", "32MHz", "9", "-6", "--family", "xmega"],
+     "BSCALE „-6” z BSEL 9: 2^|BSCALE| przekracza połowę cykli zegara najkrótszej ramki"),
+    (["decode", "8MHz", "12", "--sync"], "decode nie przyjmuje opcji --sync"),
+    (["decode", "8MHz", "12", "--format", "tsv"], "decode wypisuje tylko text lub json"),
+    (["16MHz", "--double"], "opcja --double działa tylko z decode"),
+    (["16MHz", "--max-error", "1"], "opcja --max-error działa tylko z crystals"),
+    (["16MHz", "--peer"], "opcja --peer wymaga wartości"),
+    (["16MHz", "--peer", "fast"], "--peer „fast”: podaj ZEGAR[,rodzina][,normal|double], np. "
+                                  "8MHz,atmega328p"),
+    (["16MHz", "--peer", "atmega328p,double"],
+     "--peer „atmega328p,double”: podaj ZEGAR[,rodzina][,normal|double], np. 8MHz,atmega328p"),
+    (["16MHz", "--peer-error", "-101"], "--peer-error „-101”: podaj błąd drugiej strony w "
+                                        "procentach, od -100 do 100, np. 0 albo -2.1"),
+    (["16MHz", "--peer-error", "0", "--peer", "8MHz"], "opcje --peer i --peer-error wykluczają się"),
+    (["16MHz", "--peer-window", "-4,3.9"], "--peer-window wymaga --peer albo --peer-error"),
+    (["16MHz", "--peer-error", "0", "--peer-window", "4,3.9"],
+     "--peer-window „4,3.9”: podaj okno odbiornika jako DÓŁ,GÓRA w procentach, np. -4,3.9"),
+    (["16MHz", "--peer-error", "0", "--format", "tsv"],
+     "--peer i --peer-error działają z formatem text lub json"),
+    (["crystals"], "crystals: podaj co najmniej jedną prędkość, np. ubrr crystals 9600 115200"),
+    (["crystals", "9600", "--min", "20M", "--max", "10M"], "--min większe niż --max"),
+    (["crystals", "9600", "--header"], "crystals nie przyjmuje opcji --header"),
+    (["16MHz", "9600", "--sync", "--header"], "--sync nie działa z --header (nagłówek podaje "
+                                              "tryb asynchroniczny)"),
     (["--window", "--bits", "8"], "--window nie przyjmuje innych argumentów"),
     # Control characters are shown escaped: the message stays one line and
     # cannot send escape sequences to the terminal.
@@ -113,10 +150,167 @@ EXIT_CODES = [
     (["8000", "1001"], 0, "ubrr: uwaga: 1001 bit/s przekracza zegar/8 (zegar 8000 Hz)\n"),
     (["16MHz", "4800", "--tolerance", "0.1"], 0, ""),
     (["16MHz", "4800", "--tolerance", "0.05"], 1, ""),
+    # Against a known peer the whole windows decide: 8 MHz, 115200, double
+    # speed is -3.549 %; an exact peer leaves +0.451 points to the slow edge
+    # of its window, a peer at +0.5 % is 0.029 points past it.
+    (["8MHz", "115200", "--peer-error", "0"], 0, ""),
+    (["8MHz", "115200", "--peer-error", "-0.2"], 0, ""),
+    (["8MHz", "115200", "--peer-error", "0.5"], 1, ""),
+    (["16MHz", "115200", "--peer", "16MHz,classic,double"], 0, ""),
+]
+
+
+# Each family in its own register names: (arguments, mode, fields expected).
+# baud16: 64 * 20 MHz / (16 * 694) = 115273.775 (+0.064 %), as the issue's
+# example; xmega 32 MHz/115200: BSCALE -6 BSEL 1047 and -7 2094 give the same
+# rate, the smaller |BSCALE| is taken; 8 MHz/38400 sync: f / (2 * 104).
+FAMILY_MODES = [
+    (["20MHz", "115200", "--family", "baud16"], "normal",
+     {"baud_register": 694, "baud_register_hex": "0x02B6", "actual_baud": 115273.775,
+      "error_percent": 0.064, "verdict": "ok"}),
+    (["20MHz", "115200", "--family", "ATmega4809"], "double",
+     {"baud_register": 1389, "baud_register_low": "0x6D", "error_percent": -0.008}),
+    (["32MHz", "115200", "--family", "atxmega128a1u"], "normal",
+     {"bsel": 1047, "bscale": -6, "baudctrla": "0x17", "baudctrlb": "0xA4",
+      "actual_baud": 115211.521}),
+    (["32MHz", "115200", "--family", "xmega"], "double", {"bsel": 1079, "bscale": -5}),
+    (["8MHz", "38400", "--sync"], "sync", {"ubrr": 103, "actual_baud": 38461.538,
+                                          "error_percent": 0.16}),
+    (["20MHz", "115200", "--family", "baud16", "--sync"], "sync",
+     {"baud_register": 5568, "actual_baud": 114942.529}),
 ]
 
 
 class Results(unittest.TestCase):
+    def test_each_family_in_its_register_names(self):
+        for arguments, mode, expected in FAMILY_MODES:
+            with self.subTest(arguments=arguments):
+                result = run(*arguments, "--format", "json")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                rate = json.loads(result.stdout)["rates"][0]
+                self.assertEqual({key: rate[mode][key] for key in expected}, expected)
+
+    def test_link_margins_in_both_directions(self):
+        # 16 MHz, 115200, double speed is +325/153 %: r = 625/612 to an exact
+        # peer, 1.772 points below the fast edge 80/77; a peer at -2 % makes
+        # r = 15625/14994, 0.312 points past it.
+        for peer, to_peer, from_peer in [
+                ("0", {"ratio": 1.02124, "slow_margin_points": 6.124,
+                       "fast_margin_points": 1.772, "works": True},
+                 {"ratio": 0.9792, "slow_margin_points": 1.92, "fast_margin_points": 5.976,
+                  "works": True}),
+                ("-2", {"ratio": 1.04208, "slow_margin_points": 8.208,
+                        "fast_margin_points": -0.312, "works": False},
+                 {"ratio": 0.95962, "slow_margin_points": -0.038, "fast_margin_points": 7.935,
+                  "works": False})]:
+            with self.subTest(peer=peer):
+                result = run("16MHz", "115200", "--peer-error", peer, "--format", "json")
+                link = json.loads(result.stdout)["rates"][0]["link"]
+                self.assertEqual(link["double"]["to_peer"], to_peer)
+                self.assertEqual(link["double"]["from_peer"], from_peer)
+                self.assertTrue(link["works"])  # normal speed works both ways
+        text = run("16MHz", "115200", "--peer-error", "-2").stdout
+        self.assertIn("  115200  podwójny  nadawanie  1.04208  0.96000…1.03896   +8.208   -0.312  "
+                      "nie działa\n", text)
+
+    def test_decode_gives_the_rate_and_its_standard_neighbour(self):
+        self.assertEqual(run("decode", "8MHz", "12").stdout,
+                         "Zegar: 8000000 Hz, UBRR 12, tryb normalny\n"
+                         "Rzeczywista prędkość: 38461.538 bit/s\n"
+                         "Najbliższa standardowa: 38400 bit/s, błąd +0.160 %\n")
+        for arguments, expected in [
+                (["decode", "20MHz", "0x2B6", "--family", "baud16"],
+                 {"baud_register": 694, "actual_baud": 115273.775, "nearest_baud": 115200,
+                  "error_percent": 0.064}),
+                (["decode", "16MHz", "16", "--double"],
+                 {"mode": "double", "actual_baud": 117647.059, "error_percent": 2.124}),
+                (["decode", "32MHz", "1047", "-6", "--family", "xmega"],
+                 {"bsel": 1047, "bscale": -6, "actual_baud": 115211.521}),
+                (["decode", "32MHz", "2094", "-7", "--family", "xmega"],
+                 {"actual_baud": 115211.521})]:
+            with self.subTest(arguments=arguments):
+                result = run(*arguments, "--format", "json")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                decoded = json.loads(result.stdout)
+                self.assertEqual({key: decoded[key] for key in expected}, expected)
+
+    def test_a_chosen_register_decodes_to_its_own_rate(self):
+        for family, clock, baud in [("classic", "16MHz", "57600"), ("baud16", "3333333", "9600"),
+                                    ("xmega", "32MHz", "115200"), ("xmega", "2MHz", "300"),
+                                    ("baud16", "24MHz", "1M")]:
+            rate = json.loads(run(clock, baud, "--family", family, "--format", "json")
+                              .stdout)["rates"][0]
+            for mode in ("normal", "double"):
+                with self.subTest(family=family, clock=clock, baud=baud, mode=mode):
+                    setting = rate[mode]
+                    value = [str(setting[key]) for key in ("ubrr", "baud_register", "bsel",
+                                                            "bscale") if key in setting]
+                    extra = ["--double"] if mode == "double" else []
+                    decoded = json.loads(run("decode", clock, *value, "--family", family,
+                                             *extra, "--format", "json").stdout)
+                    self.assertEqual(decoded["actual_baud"], setting["actual_baud"])
+
+    def test_crystals_best_first_with_the_exact_rule(self):
+        result = run("crystals", "9600", "115200", "--format", "json")
+        self.assertEqual(result.returncode, 0)
+        answer = json.loads(result.stdout)
+        crystals = answer["crystals"]
+        exact = [c["clock_hz"] for c in crystals if c["exact"]]
+        self.assertEqual(exact, [1843200, 3686400, 7372800, 11059200, 14745600, 18432000,
+                                 22118400])
+        self.assertEqual(crystals[:len(exact)], [c for c in crystals if c["exact"]])
+        by_clock = {c["clock_hz"]: c for c in crystals}
+        self.assertEqual([(s["ubrr"], s["mode"], s["error_percent"])
+                          for s in by_clock[14745600]["settings"]],
+                         [(95, "normal", 0.0), (7, "normal", 0.0)])
+        self.assertEqual(by_clock[16000000]["worst_verdict"], "out_of_tolerance")
+        verdicts = [c["worst_verdict"] for c in crystals]
+        self.assertEqual(verdicts, sorted(verdicts, key=["ok", "marginal",
+                                                         "out_of_tolerance"].index))
+        # lcm(16 * 9600, 16 * 115200) = 1843200; lcm(8 * 9600, 8 * 115200) = 921600.
+        self.assertEqual(answer["exact_clocks"]["normal"]["step_hz"], 1843200)
+        self.assertEqual(answer["exact_clocks"]["double"]["step_hz"], 921600)
+        self.assertEqual(answer["exact_clocks"]["normal"]["clocks"][:3],
+                         [1843200, 3686400, 5529600])
+        self.assertLessEqual(answer["exact_clocks"]["normal"]["clocks"][-1], 32000000)
+        within = json.loads(run("crystals", "9600", "115200", "--max-error", "0.5", "--max",
+                                "16M", "--format", "json").stdout)
+        self.assertNotIn(16000000, [c["clock_hz"] for c in within["crystals"]])
+        self.assertTrue(all(abs(s["error_percent"]) <= 0.5 for c in within["crystals"]
+                            for s in c["settings"]))
+        self.assertEqual(within["exact_clocks"]["normal"]["clocks"][-1], 14745600)
+        text = run("crystals", "9600", "115200").stdout
+        self.assertIn("  14745600    95 n 0.000    7 n 0.000  w tolerancji, 0 %\n", text)
+        self.assertEqual(run("crystals", "1M", "3", "--max-error", "0.1").returncode, 1)
+
+    def test_what_the_clock_can_do(self):
+        # Register at its smallest and largest divider: 16 MHz / 16 and
+        # 16 MHz / (16 * 4096) = 244.140625; CLK_PER 20 MHz: 64 f / (16 * 65535);
+        # XMEGA 32 MHz: f / (2^7 * 16 * 4096) = 3.8147 at BSCALE 7, BSEL 4095.
+        for arguments, mode, expected in [
+                (["16MHz"], "normal", {"slowest_baud": 244.141, "fastest_baud": 1000000.0,
+                                       "exact_standard_rates": [250000, 500000, 1000000]}),
+                (["14.7456MHz"], "double",
+                 {"slowest_baud": 450.0, "fastest_baud": 1843200.0,
+                  "exact_standard_rates": [600, 1200, 2400, 4800, 9600, 14400, 19200, 28800,
+                                           38400, 57600, 76800, 115200, 230400]}),
+                (["20MHz", "--family", "baud16"], "normal",
+                 {"slowest_baud": 1220.722, "fastest_baud": 1250000.0}),
+                (["32MHz", "--family", "xmega"], "normal",
+                 {"slowest_baud": 3.815, "fastest_baud": 2000000.0})]:
+            with self.subTest(arguments=arguments):
+                reach = json.loads(run(*arguments, "--format", "json").stdout)["reach"][mode]
+                self.assertEqual({key: reach[key] for key in expected}, expected)
+        self.assertIn("Tryb normalny: 244.141…1000000.000 bit/s; bez błędu: 250000, 500000, "
+                      "1000000\n", run("16MHz", "9600").stdout)
+
+    def test_family_list_names_every_alias(self):
+        result = run("--family", "list")
+        self.assertEqual(result.returncode, 0)
+        self.assertIn("atmega4809     baud16\n", result.stdout)
+        self.assertIn("atxmega128a1u  xmega\n", result.stdout)
+        self.assertLessEqual(max(len(line) for line in result.stdout.splitlines()), 80)
+
     def test_one_rate_shows_both_modes_with_verdict(self):
         result = run("16MHz", "9600")
         self.assertEqual(result.returncode, 0)
@@ -183,7 +377,7 @@ class Results(unittest.TestCase):
         lines = run("16MHz", "9600", "--format", "tsv").stdout.splitlines()
         columns = lines[0].split("\t")
         mode = json.loads(run("16MHz", "9600", "--format", "json").stdout)["rates"][0]["normal"]
-        self.assertEqual(columns[4:-1], list(mode))
+        self.assertEqual(columns[4:-2], list(mode))  # recommended, family follow
         self.assertEqual(dict(zip(columns, lines[1].split("\t")))["verdict"], "ok")
 
     def test_failed_write_is_no_success(self):
@@ -263,6 +457,20 @@ class CHeader(unittest.TestCase):
             "_Static_assert(CONSOLE_VALUE == 103 && CONSOLE_USE_2X == 0, \"console\");\n"
             "_Static_assert(GPS_VALUE == 34 && GPS_USE_2X == 1, \"gps\");\n"
             "#ifdef UBRR_VALUE\n#error default name leaked\n#endif\n"))
+        self.assertEqual(compiled.returncode, 0, compiled.stderr)
+
+    def test_headers_of_the_other_families_compile(self):
+        self.assertEqual(self.header("baud16.h", "20MHz", "115200", "--family", "baud16",
+                                     "--prefix", "DX").returncode, 0)
+        self.assertEqual(self.header("xmega.h", "32MHz", "115200", "--family", "xmega")
+                         .returncode, 0)
+        compiled = compile_header_use(self.folder, (
+            '#include "baud16.h"\n#include "xmega.h"\n'
+            "_Static_assert(DX_VALUE == 1389 && DX_HIGH == 0x05 && DX_LOW == 0x6D && DX_USE_2X == 1,"
+            " \"baud\");\n"
+            "_Static_assert(USART_BSEL == 1047 && USART_BSCALE == -6, \"xmega pair\");\n"
+            "_Static_assert(USART_BAUDCTRLB == ((-6 & 0xF) << 4 | 1047 >> 8), \"ctrlb\");\n"
+            "_Static_assert(USART_CLK2X == 0, \"speed mode\");\n"))
         self.assertEqual(compiled.returncode, 0, compiled.stderr)
 
     def test_out_of_tolerance_stops_the_build_and_marginal_warns(self):
@@ -379,6 +587,8 @@ class Completions(unittest.TestCase):
         ("ubrr 16MHz --fo", {"--format"}),
         ("ubrr 16MHz --format ", {"text", "tsv", "json"}),
         ("ubrr 16MHz --frame 8", {"8N1", "8N2", "8E1", "8E2", "8O1", "8O2"}),
+        ("ubrr 16MHz --family atmega4", {"atmega4809"}),
+        ("ubrr dec", {"decode"}),
     ]
 
     def test_bash(self):

@@ -155,16 +155,21 @@ const RateExample kRateExamples[] = {
 };
 
 void ExpectMode(const ModeReport& mode, const ExpectedMode& expected) {
-    EXPECT_EQ(mode.registerValue, expected.registerValue);
-    EXPECT_EQ(RateText(mode.actualRate, '.'), expected.actualRate);
+    EXPECT_EQ(mode.setting.value, expected.registerValue);
+    EXPECT_EQ(RateText(mode.setting.actualRate, '.'), expected.actualRate);
     EXPECT_EQ(PercentText(mode.errorPercent, '.', true), expected.errorPercent);
     EXPECT_EQ(VerdictKey(mode.verdict), VerdictKey(expected.verdict));
+}
+
+RateQuestion Classic(std::uint32_t clockHz, std::uint32_t baud, const ToleranceRule& rule) {
+    return RateQuestion{UsartFamily::Classic, clockHz, baud, rule, false};
 }
 
 TEST(ReportRate, HandCheckedCases) {
     for (const auto& example : kRateExamples) {
         SCOPED_TRACE(example.name);
-        const RateReport report = ReportRate(example.clockHz, example.baud, ToleranceRule{});
+        const RateReport report =
+            ReportRate(Classic(example.clockHz, example.baud, ToleranceRule{}));
         {
             SCOPED_TRACE("normal speed");
             ExpectMode(report.normal, example.normal);
@@ -181,18 +186,20 @@ TEST(ReportRate, HandCheckedCases) {
 TEST(ReportRate, FrameBitsChangeTheVerdict) {
     // +2.124 % lies within the normal-speed half window for 8 bits (+2.288 %)
     // but not for 9 bits (+2.071 %).
-    EXPECT_EQ(ReportRate(16000000, 57600, ToleranceRule{8, {}}).normal.verdict, kMarginal);
-    EXPECT_EQ(ReportRate(16000000, 57600, ToleranceRule{9, {}}).normal.verdict, kOut);
+    EXPECT_EQ(ReportRate(Classic(16000000, 57600, ToleranceRule{8, {}})).normal.verdict, kMarginal);
+    EXPECT_EQ(ReportRate(Classic(16000000, 57600, ToleranceRule{9, {}})).normal.verdict, kOut);
 }
 
 TEST(ReportRate, OwnLimitReplacesBothLevels) {
     // 16 MHz 4800: normal +0.160 %, double -0.080 %.
-    const RateReport picky = ReportRate(16000000, 4800, ToleranceRule{8, Fraction{false, 1, 10}});
+    const RateReport picky =
+        ReportRate(Classic(16000000, 4800, ToleranceRule{8, Fraction{false, 1, 10}}));
     EXPECT_EQ(picky.normal.verdict, kOut);
     EXPECT_EQ(picky.doubleSpeed.verdict, kOk);
     EXPECT_EQ(picky.recommended, kDouble);
     // 16 MHz 57600: normal +2.124 % is marginal by the receiver, fine by 2.5 %.
-    const RateReport loose = ReportRate(16000000, 57600, ToleranceRule{8, Fraction{false, 5, 2}});
+    const RateReport loose =
+        ReportRate(Classic(16000000, 57600, ToleranceRule{8, Fraction{false, 5, 2}}));
     EXPECT_EQ(loose.normal.verdict, kOk);
 }
 

@@ -10,7 +10,8 @@ std::vector<RateReport> Reports(std::uint32_t clockHz, std::vector<std::uint32_t
                                 const ToleranceRule& rule = {}) {
     std::vector<RateReport> reports;
     for (std::uint32_t baud : bauds) {
-        reports.push_back(ReportRate(clockHz, baud, rule));
+        reports.push_back(
+            ReportRate(RateQuestion{UsartFamily::Classic, clockHz, baud, rule, false}));
     }
     return reports;
 }
@@ -20,6 +21,8 @@ TEST(WriteTextReport, AlignsColumnsWithTheUsersDecimalMark) {
     WriteTextReport(out, Reports(16000000, {9600, 57600, 115200}), ',', false);
     EXPECT_EQ(out.str(),
               "Zegar: 16000000 Hz, ramka: 8 bitów danych i parzystości\n"
+              "Tryb normalny: 244,141…1000000,000 bit/s; bez błędu: 250000, 500000, 1000000\n"
+              "Tryb podwójny: 488,281…2000000,000 bit/s; bez błędu: 250000, 500000, 1000000\n"
               "Błąd w tolerancji: normalny -2,000…+2,000 %, podwójny -1,500…+1,500 %\n"
               "Błąd na granicy:   normalny -2,318…+2,288 %, podwójny -2,000…+1,948 %\n"
               "\n"
@@ -38,6 +41,8 @@ TEST(WriteTextReport, WideAddsTheHexadecimalColumnsAndOwnLimitHasOneLevel) {
                     true);
     EXPECT_EQ(out.str(),
               "Zegar: 16000000 Hz, ramka: 9 bitów danych i parzystości\n"
+              "Tryb normalny: 244.141…1000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
+              "Tryb podwójny: 488.281…2000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
               "Błąd w tolerancji: normalny -0.500…+0.500 %, podwójny -0.500…+0.500 %\n"
               "\n"
               "Prędkość  Tryb      UBRR  Hex    H     L     Rzeczywista   Błąd %  Werdykt\n"
@@ -50,19 +55,20 @@ TEST(WriteTextReport, WideAddsTheHexadecimalColumnsAndOwnLimitHasOneLevel) {
 TEST(WriteTsvReport, OneLinePerModeWithLimitsAndVerdict) {
     std::ostringstream out;
     WriteTsvReport(out, Reports(16000000, {300}));
-    EXPECT_EQ(out.str(), "clock_hz\tbaud\tbits\tmode\tubrr\tubrr_hex\tubrr_high\tubrr_low"
-                         "\tactual_baud\terror_percent\tok_low_percent\tok_high_percent"
-                         "\tmarginal_low_percent\tmarginal_high_percent\tverdict"
-                         "\twithin_tolerance\trecommended\n"
-                         "16000000\t300\t8\tnormal\t3332\t0xD04\t0x0D\t0x04\t300.030\t0.010"
-                         "\t-2.000\t2.000\t-2.318\t2.288\tok\ttrue\ttrue\n"
-                         "16000000\t300\t8\tdouble\t4095\t0xFFF\t0x0F\t0xFF\t488.281\t62.760"
-                         "\t-1.500\t1.500\t-2.000\t1.948\tout_of_tolerance\tfalse\tfalse\n");
+    EXPECT_EQ(out.str(),
+              "clock_hz\tbaud\tbits\tmode\tubrr\tubrr_hex\tubrr_high\tubrr_low"
+              "\tactual_baud\terror_percent\tok_low_percent\tok_high_percent"
+              "\tmarginal_low_percent\tmarginal_high_percent\tverdict"
+              "\twithin_tolerance\trecommended\tfamily\n"
+              "16000000\t300\t8\tnormal\t3332\t0xD04\t0x0D\t0x04\t300.030\t0.010"
+              "\t-2.000\t2.000\t-2.318\t2.288\tok\ttrue\ttrue\tclassic\n"
+              "16000000\t300\t8\tdouble\t4095\t0xFFF\t0x0F\t0xFF\t488.281\t62.760"
+              "\t-1.500\t1.500\t-2.000\t1.948\tout_of_tolerance\tfalse\tfalse\tclassic\n");
 }
 
 TEST(WriteCHeader, DefinesTheRecommendedRegisterWithAvrLibcNames) {
     std::ostringstream out;
-    WriteCHeader(out, ReportRate(1843200, 76800, ToleranceRule{}), kDefaultHeaderPrefix);
+    WriteCHeader(out, Reports(1843200, {76800}).front(), "UBRR");
     EXPECT_EQ(out.str(), "/* Wygenerowane przez ubrr: zegar 1843200 Hz, 76800 bit/s, tryb "
                          "podwójny.\n"
                          " * Rzeczywista prędkość 76800.000 bit/s, błąd 0.000 %, w tolerancji, "
@@ -104,7 +110,7 @@ TEST(WriteCHeader, PrefixNamesEveryMacroAndVerdictStopsTheBuild) {
     for (const auto& example : kHeaderVerdicts) {
         SCOPED_TRACE(example.name);
         std::ostringstream out;
-        WriteCHeader(out, ReportRate(example.clockHz, example.baud, ToleranceRule{}), "GPS");
+        WriteCHeader(out, Reports(example.clockHz, {example.baud}).front(), "GPS");
         const std::string header = out.str();
         const std::string guard = "#ifndef GPS_SETTINGS_H\n#define GPS_SETTINGS_H\n\n";
         const std::size_t afterGuard = header.find(guard) + guard.size();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "fraction.h"
+#include "register_choice.h"
+#include "usart_family.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace ubrr {
+
+// What one clock can do in one mode of a family: the fastest rate (the
+// register at its smallest divider), the slowest (at its largest), and the
+// standard rates it gives exactly. 16 MHz, classic, normal speed: 1000000
+// (UBRR 0) ... 15625/64 = 244.140625 (UBRR 4095); exact: 250000, 500000,
+// 1000000.
+struct ClockReach {
+    Fraction fastest;
+    Fraction slowest;
+    std::vector<std::uint32_t> exactStandardRates; // ascending
+};
+
+ClockReach ReachOfClock(UsartFamily family, std::uint32_t clockHz, SpeedMode mode);
+
+} // namespace ubrr

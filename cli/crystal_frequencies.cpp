@@ -1,0 +1,89 @@
+#include "crystal_frequencies.h"
+
+#include "baud16_register.h"
+#include "exact_ratio.h"
+#include "usart_setting.h"
+#include "xmega_register.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ubrr {
+namespace {
+
+bool ExactAtEveryRate(std::uint32_t clockHz, const std::vector<std::uint32_t>& rates,
+                      UsartFamily family, SpeedMode mode) {
+    for (const std::uint32_t rate : rates) {
+        const Fraction actual = BestSetting(family, clockHz, rate, mode).actualRate;
+        if (Compare(actual, Fraction{false, rate, 1}) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The largest whole divider f / (S * rate) a family can set: UBRR + 1,
+// BAUD / 64, 2^7 (BSEL + 1). No clock above S * rate times it is exact.
+std::uint64_t LargestWholeDivider(UsartFamily family) {
+    switch (family) {
+    case UsartFamily::Baud16:
+        return kLargestBaud16 >> kBaud16FractionBits;
+    case UsartFamily::Xmega:
+        return (std::uint64_t{kLargestBsel} + 1) << kLargestBscale;
+    case UsartFamily::Classic:
+        break;
+    }
+    return std::uint64_t{kLargestRegisterValue} + 1;
+}
+
+} // namespace
+
+const std::vector<std::uint32_t>& SoldCrystalFrequencies() {
+    static const std::vector<std::uint32_t> frequencies = {
+        1000000,  1843200,  2000000,  3686400,  4000000,  4915200,  6000000,  7372800,
+        8000000,  9830400,  10000000, 11059200, 12000000, 12288000, 14745600, 16000000,
+        18432000, 20000000, 22118400, 24000000, 24576000, 25000000, 32000000,
+    };
+    return frequencies;
+}
+
+std::optional<std::uint32_t> ExactClockStep(const std::vector<std::uint32_t>& rates,
+                                            SpeedMode mode) {
+    constexpr UInt128 kLargestClock = std::numeric_limits<std::uint32_t>::max();
+    if (rates.empty()) {
+        return std::nullopt;
+    }
+    UInt128 step = 1;
+    for (const std::uint32_t rate : rates) {
+        const UInt128 cyclesPerBit = UInt128{rate} * Divisor(mode);
+        step = step / Gcd(step, cyclesPerBit) * cyclesPerBit;
+        if (step > kLargestClock) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<std::uint32_t>(step);
+}
+
+std::vector<std::uint32_t> ExactClocks(const std::vector<std::uint32_t>& rates, UsartFamily family,
+                                       SpeedMode mode, std::uint32_t fewestHz,
+                                       std::uint32_t mostHz) {
+    std::vector<std::uint32_t> clocks;
+    const auto step = ExactClockStep(rates, mode);
+    if (!step) {
+        return clocks;
+    }
+    const std::uint32_t slowest = *std::min_element(rates.begin(), rates.end());
+    const std::uint64_t last =
+        std::min<std::uint64_t>(mostHz, LargestWholeDivider(family) * Divisor(mode) * slowest);
+    const std::uint64_t first = (std::uint64_t{fewestHz} + *step - 1) / *step * *step;
+    for (std::uint64_t clock = std::max<std::uint64_t>(first, *step); clock <= last;
+         clock += *step) {
+        const auto clockHz = static_cast<std::uint32_t>(clock);
+        if (ExactAtEveryRate(clockHz, rates, family, mode)) {
+            clocks.push_back(clockHz);
+        }
+    }
+    return clocks;
+}
+
+} // namespace ubrr

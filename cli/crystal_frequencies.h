@@ -1,0 +1,34 @@
+#pragma once
+
+#include "register_choice.h"
+#include "usart_family.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace ubrr {
+
+// Crystal and oscillator frequencies that are sold off the shelf, in Hz,
+// ascending: the round ones and the "baud-rate" ones (multiples of 1.8432 MHz
+// and 3.6864 MHz, 12.288 MHz and 24.576 MHz of the audio series).
+const std::vector<std::uint32_t>& SoldCrystalFrequencies();
+
+// A clock gives exactly 0 % for a rate when it is a whole multiple of S * rate
+// (S = 16 normal, 8 double speed), so for all the rates at once when it is a
+// multiple of the least common multiple of S * rate over them. 9600 and
+// 115200 at normal speed: lcm(153600, 1843200) = 1843200. None when the
+// multiple exceeds every 32-bit clock, or no rate is given.
+std::optional<std::uint32_t> ExactClockStep(const std::vector<std::uint32_t>& rates,
+                                            SpeedMode mode);
+
+// The multiples of ExactClockStep within fewestHz...mostHz at which the
+// family's register really reaches every rate at 0 % (a multiple can need a
+// register beyond its range: 300 bit/s at 32 MHz needs UBRR 6666). 9600 and
+// 115200, classic, normal speed, up to 8 MHz: 1843200, 3686400, 5529600,
+// 7372800.
+std::vector<std::uint32_t> ExactClocks(const std::vector<std::uint32_t>& rates, UsartFamily family,
+                                       SpeedMode mode, std::uint32_t fewestHz,
+                                       std::uint32_t mostHz);
+
+} // namespace ubrr

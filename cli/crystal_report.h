@@ -1,0 +1,51 @@
+#pragma once
+
+#include "rate_report.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace ubrr {
+
+// One sold crystal against every rate asked: each rate's recommended mode,
+// and the worst of their verdicts.
+struct CrystalReport {
+    std::uint32_t clockHz = 0;
+    std::vector<RateReport> rates;
+    Verdict worst = Verdict::Ok;
+    Fraction largestErrorPercent; // of the recommended modes, in magnitude
+    bool exact = false;           // every rate at 0 %
+};
+
+// The exact rule for a custom clock in one mode: the step every 0 % clock is
+// a multiple of, and those multiples within the range that the register
+// really reaches.
+struct ExactClockRule {
+    SpeedMode mode = SpeedMode::Normal;
+    std::optional<std::uint32_t> stepHz;
+    std::vector<std::uint32_t> clocks;
+};
+
+struct CrystalQuestion {
+    std::vector<std::uint32_t> rates;
+    UsartFamily family = UsartFamily::Classic;
+    ToleranceRule tolerance;
+    std::optional<Fraction> maxErrorPercent; // keep only crystals within it at every rate
+    std::uint32_t fewestHz = 0;
+    std::uint32_t mostHz = 0; // 0: the largest sold crystal
+};
+
+struct CrystalAnswer {
+    std::vector<CrystalReport> crystals; // best first
+    ExactClockRule normal;
+    ExactClockRule doubleSpeed;
+    std::uint32_t mostHz = 0; // the range's upper end as applied
+};
+
+// Best first: the better worst verdict, then the smaller largest error, then
+// the slower clock. 9600 and 115200 bit/s: 14.7456 MHz (UBRR 95 and 7, both
+// 0 %) comes before 16 MHz (115200 at -3.5 % / +2.1 %).
+CrystalAnswer FindCrystals(const CrystalQuestion& question);
+
+} // namespace ubrr

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+
+namespace ubrr {
+
+// What --family accepts, one name a line with the family it stands for and,
+// for the three families, their register:
+//   classic        UBRR (12 bitów)
+//   atmega4809     baud16
+void WriteFamilyList(std::ostream& out);
+
+} // namespace ubrr

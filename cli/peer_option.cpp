@@ -1,0 +1,72 @@
+#include "peer_option.h"
+
+#include "exact_ratio.h"
+#include "link_check.h"
+#include "option_values.h"
+#include "quantity.h"
+#include "quoted_argument.h"
+
+#include <algorithm>
+
+namespace ubrr {
+namespace {
+
+std::optional<SpeedMode> ModeOfWord(std::string_view word) {
+    if (word == "normal" || word == "normalny") {
+        return SpeedMode::Normal;
+    }
+    if (word == "double" || word == "podwójny" || word == "u2x" || word == "clk2x") {
+        return SpeedMode::Double;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ParsedPeerClock ParsePeerClock(std::string_view text) {
+    PeerClock peer;
+    std::string_view rest = text;
+    // At most two words after the clock: the family, then the mode.
+    for (int words = 0; words < 2; ++words) {
+        const std::size_t comma = rest.rfind(',');
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        const std::string_view word = rest.substr(comma + 1);
+        if (const std::optional<SpeedMode> mode = ModeOfWord(word); mode && !peer.mode) {
+            peer.mode = mode;
+        } else if (const std::optional<UsartFamily> family = FindFamily(word)) {
+            peer.family = *family;
+        } else {
+            break;
+        }
+        rest = rest.substr(0, comma);
+    }
+    const ParsedQuantity clock = ParseQuantity(rest, QuantityKind::Clock);
+    if (clock.error != QuantityError::None) {
+        return ParsedPeerClock{std::nullopt,
+                               "--peer " + QuotedArgument(text) +
+                                   ": podaj ZEGAR[,rodzina][,normal|double], np. 8MHz,atmega328p"};
+    }
+    peer.clockHz = clock.value;
+    return ParsedPeerClock{peer, ""};
+}
+
+std::optional<ReceiverWindow> ParsePeerWindow(std::string_view text) {
+    const auto commas = static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
+    std::size_t split = text.find(',');
+    if (commas == 3) {
+        split = text.find(',', split + 1);
+    } else if (commas != 1) {
+        return std::nullopt;
+    }
+    const std::optional<Fraction> low = ParseSignedPercent(text.substr(0, split));
+    const std::optional<Fraction> high = ParseSignedPercent(text.substr(split + 1));
+    if (!low || !high || !low->negative || low->magnitude == 0 || high->negative ||
+        high->magnitude == 0) {
+        return std::nullopt;
+    }
+    return WindowFromPercent(*low, *high);
+}
+
+} // namespace ubrr

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "register_choice.h"
+#include "usart_family.h"
+#include "usart_setting.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ubrr {
+
+// A register value as people write it: decimal or hexadecimal after "0x",
+// any case, up to 65535: "103" -> 103, "0x2B6" -> 694, "0X02b6" -> 694,
+// "1e3" -> none, "0x" -> none, "70000" -> none.
+std::optional<std::uint32_t> ParseRegisterValue(std::string_view text);
+
+// A BSCALE, a whole number with an optional sign, -7...7: "-6" -> -6,
+// "+3" -> 3, "8" -> none.
+std::optional<int> ParseBscale(std::string_view text);
+
+// Why the setting cannot be written, one line naming the register and the
+// value as given: BAUD 63 -> "BAUD „63”: w trybie asynchronicznym najmniej 64".
+std::string SettingProblemMessage(UsartFamily family, SettingProblem problem,
+                                  std::string_view valueText, std::string_view scaleText);
+
+} // namespace ubrr

@@ -1,0 +1,94 @@
+#include "usart_setting.h"
+
+#include "baud16_register.h"
+#include "classic_register.h"
+#include "step_divider.h"
+#include "xmega_register.h"
+
+namespace ubrr {
+namespace {
+
+UsartSetting Chosen(const StepDivider& divider, std::uint64_t steps, std::uint32_t value,
+                    int scale) {
+    return UsartSetting{value, scale, StepRate(divider, steps)};
+}
+
+} // namespace
+
+UsartSetting BestSetting(UsartFamily family, std::uint32_t clockHz, std::uint32_t baud,
+                         SpeedMode mode) {
+    switch (family) {
+    case UsartFamily::Baud16: {
+        const StepDivider divider = Baud16Divider(clockHz, mode);
+        const std::uint64_t steps = ClosestSteps(divider, baud);
+        return Chosen(divider, steps, static_cast<std::uint32_t>(steps), 0);
+    }
+    case UsartFamily::Xmega: {
+        const XmegaSetting setting = ClosestXmegaSetting(clockHz, baud, mode);
+        return UsartSetting{setting.bsel, setting.bscale,
+                            SettingRate(family, clockHz, setting.bsel, setting.bscale, mode)};
+    }
+    case UsartFamily::Classic:
+        break;
+    }
+    const StepDivider divider = ClassicDivider(clockHz, mode);
+    const std::uint64_t steps = ClosestSteps(divider, baud);
+    return Chosen(divider, steps, static_cast<std::uint32_t>(steps - 1), 0);
+}
+
+UsartSetting BestSyncSetting(UsartFamily family, std::uint32_t clockHz, std::uint32_t baud) {
+    if (family == UsartFamily::Baud16) {
+        const StepDivider divider = Baud16SyncDivider(clockHz);
+        const std::uint64_t steps = ClosestSteps(divider, baud);
+        return Chosen(divider, steps, static_cast<std::uint32_t>(steps << kBaud16FractionBits), 0);
+    }
+    const StepDivider divider =
+        family == UsartFamily::Xmega ? XmegaSyncDivider(clockHz) : ClassicSyncDivider(clockHz);
+    const std::uint64_t steps = ClosestSteps(divider, baud);
+    return Chosen(divider, steps, static_cast<std::uint32_t>(steps - 1), 0);
+}
+
+SettingProblem CheckSetting(UsartFamily family, std::uint32_t value, int scale, SpeedMode mode) {
+    if (family != UsartFamily::Xmega && scale != 0) {
+        return SettingProblem::ScaleOutOfRange;
+    }
+    switch (family) {
+    case UsartFamily::Classic:
+        return value > kLargestRegisterValue ? SettingProblem::ValueTooLarge : SettingProblem::None;
+    case UsartFamily::Baud16:
+        if (value > kLargestBaud16) {
+            return SettingProblem::ValueTooLarge;
+        }
+        return value < kSmallestBaud16 ? SettingProblem::BaudBelowMinimum : SettingProblem::None;
+    case UsartFamily::Xmega:
+        break;
+    }
+    if (value > kLargestBsel) {
+        return SettingProblem::ValueTooLarge;
+    }
+    if (scale < kSmallestBscale || scale > kLargestBscale) {
+        return SettingProblem::ScaleOutOfRange;
+    }
+    if (value == 0 && scale != 0) {
+        return SettingProblem::ScaleWithZeroBsel;
+    }
+    return IsValidXmegaSetting(XmegaSetting{value, scale}, mode)
+               ? SettingProblem::None
+               : SettingProblem::ScaleTooFineForFrame;
+}
+
+Fraction SettingRate(UsartFamily family, std::uint32_t clockHz, std::uint32_t value, int scale,
+                     SpeedMode mode) {
+    switch (family) {
+    case UsartFamily::Baud16:
+        return StepRate(Baud16Divider(clockHz, mode), value);
+    case UsartFamily::Xmega:
+        return StepRate(XmegaDivider(clockHz, scale, mode),
+                        StepsOfXmegaSetting(XmegaSetting{value, scale}));
+    case UsartFamily::Classic:
+        break;
+    }
+    return StepRate(ClassicDivider(clockHz, mode), std::uint64_t{value} + 1);
+}
+
+} // namespace ubrr

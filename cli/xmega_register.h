@@ -1,0 +1,55 @@
+#pragma once
+
+#include "register_choice.h"
+#include "step_divider.h"
+
+#include <cstdint>
+
+namespace ubrr {
+
+// The XMEGA baud-rate generator: BSEL (12 bits) and BSCALE (-7...7).
+//   BSCALE >= 0: f / (2^BSCALE * S * (BSEL + 1))
+//   BSCALE <  0: f / (S * (2^BSCALE * BSEL + 1))
+//   synchronous master: f / (2 * (BSEL + 1)), below f / 2, so BSEL >= 1.
+// The XMEGA manual's rules for a valid pair:
+//  - with BSEL 0, BSCALE must be 0 (BSCALE k with BSEL 0 is written as
+//    BSCALE 0 with BSEL 2^k - 1);
+//  - 2^|BSCALE| is at most half the clock cycles of the shortest frame. The
+//    shortest frame is 7 bits (start, 5 data, stop) of S samples, each
+//    sample 2^BSCALE * BSEL + 1 cycles for a negative BSCALE, so
+//    2^(2|BSCALE|+1) <= 7 S (BSEL + 2^|BSCALE|); for BSCALE >= 0 it always
+//    holds. The shortest frame is taken whatever frame is in use, so that a
+//    pair accepted here works for every frame. Normal speed: BSCALE -7 needs
+//    BSEL >= 165, -6 needs BSEL >= 10; double speed: -7 needs 458, -6 83, -5 5.
+inline constexpr int kSmallestBscale = -7;
+inline constexpr int kLargestBscale = 7;
+inline constexpr std::uint32_t kLargestBsel = 4095;
+
+struct XmegaSetting {
+    std::uint32_t bsel = 0;
+    int bscale = 0;
+};
+
+// The valid pairs of one BSCALE as a divider:
+//   BSCALE k >= 0: steps = BSEL + 1 of 2^k * S cycles;
+//   BSCALE -k:     steps = BSEL + 2^k of S cycles on a clock scaled by 2^k.
+StepDivider XmegaDivider(std::uint32_t clockHz, int bscale, SpeedMode mode);
+XmegaSetting XmegaSettingOfSteps(int bscale, std::uint64_t steps);
+std::uint64_t StepsOfXmegaSetting(const XmegaSetting& setting);
+
+// Whether the pair satisfies the rules above.
+bool IsValidXmegaSetting(const XmegaSetting& setting, SpeedMode mode);
+
+// The valid pair whose rate lies closest to `baud`. Of pairs equally far
+// off, the slower rate; of pairs with the same rate, the smaller |BSCALE|,
+// then the non-negative one: fewer fractional corrections and a wider margin
+// to the frame rule, as the manual itself writes BSCALE 0 for BSCALE k with
+// BSEL 0. 32 MHz, 115200 bit/s, normal speed: BSCALE -6 BSEL 1047 and
+// BSCALE -7 BSEL 2094 both give 2048000000/17776 = 115211.5... bit/s; the
+// first is chosen.
+XmegaSetting ClosestXmegaSetting(std::uint32_t clockHz, std::uint32_t baud, SpeedMode mode);
+
+// Synchronous master mode: steps = BSEL + 1, BSEL 1...4095, BSCALE 0.
+StepDivider XmegaSyncDivider(std::uint32_t clockHz);
+
+} // namespace ubrr

@@ -1,0 +1,107 @@
+#include "crystal_frequencies.h"
+#include "rate_error.h"
+#include "usart_setting.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace ubrr {
+namespace {
+
+using Clocks = std::vector<std::uint32_t>;
+
+TEST(SoldCrystalFrequencies, AscendingAndHoldsTheCommonOnes) {
+    const Clocks& sold = SoldCrystalFrequencies();
+    EXPECT_TRUE(std::is_sorted(sold.begin(), sold.end()));
+    EXPECT_EQ(std::adjacent_find(sold.begin(), sold.end()), sold.end());
+    for (const std::uint32_t clockHz :
+         {1000000u,  1843200u,  2000000u,  3686400u,  4000000u,  4915200u,  6000000u,
+          7372800u,  8000000u,  9830400u,  10000000u, 11059200u, 12000000u, 14745600u,
+          16000000u, 18432000u, 20000000u, 22118400u, 24000000u, 25000000u, 32000000u}) {
+        EXPECT_NE(std::find(sold.begin(), sold.end(), clockHz), sold.end()) << clockHz;
+    }
+}
+
+TEST(ExactClockStep, LeastCommonMultipleOfTheSampleClocks) {
+    // lcm(16 * 9600, 16 * 115200) = 1843200; at double speed half of it.
+    EXPECT_EQ(ExactClockStep({9600, 115200}, SpeedMode::Normal), 1843200u);
+    EXPECT_EQ(ExactClockStep({9600, 115200}, SpeedMode::Double), 921600u);
+    // 31250 = 2 * 5^6 and 38400 = 2^9 * 3 * 5^2: 16 * 2^9 * 3 * 5^6.
+    EXPECT_EQ(ExactClockStep({31250, 38400}, SpeedMode::Normal), 384000000u);
+    // 16 * lcm(115199, 115201, 115203) is far beyond any 32-bit clock.
+    EXPECT_EQ(ExactClockStep({115199, 115201, 115203}, SpeedMode::Normal), std::nullopt);
+    EXPECT_EQ(ExactClockStep({}, SpeedMode::Normal), std::nullopt);
+}
+
+struct ExactClocksExample {
+    const char* name;
+    Clocks rates;
+    UsartFamily family;
+    SpeedMode mode;
+    std::uint32_t fewestHz;
+    std::uint32_t mostHz;
+    Clocks expected;
+};
+
+const ExactClocksExample kExactClocks[] = {
+    {"9600 and 115200 up to 8 MHz",
+     {9600, 115200},
+     UsartFamily::Classic,
+     SpeedMode::Normal,
+     1,
+     8000000,
+     {1843200, 3686400, 5529600, 7372800}},
+    {"double speed, from 2 MHz",
+     {9600, 115200},
+     UsartFamily::Classic,
+     SpeedMode::Double,
+     2000000,
+     4000000,
+     {2764800, 3686400}},
+    // 300 bit/s needs UBRR + 1 = f / 4800 <= 4096, so no clock above
+    // 19660800; 18432000 is the last multiple of 1843200 below it.
+    {"the register range ends the list",
+     {300, 115200},
+     UsartFamily::Classic,
+     SpeedMode::Normal,
+     14000000,
+     40000000,
+     {14745600, 16588800, 18432000}},
+    // BAUD = 64 f / 4800 <= 65535 allows f / 4800 up to 1023.
+    {"baud16: 64 * 1023 is the last whole BAUD",
+     {300},
+     UsartFamily::Baud16,
+     SpeedMode::Normal,
+     4900000,
+     32000000,
+     {4900800, 4905600, 4910400}},
+};
+
+TEST(ExactClocks, MultiplesThatTheRegisterReaches) {
+    for (const auto& example : kExactClocks) {
+        SCOPED_TRACE(example.name);
+        EXPECT_EQ(ExactClocks(example.rates, example.family, example.mode, example.fewestHz,
+                              example.mostHz),
+                  example.expected);
+    }
+}
+
+TEST(ExactClocks, EveryListedClockGivesZeroErrorAtEveryRate) {
+    const Clocks rates = {9600, 57600, 115200};
+    for (const UsartFamily family :
+         {UsartFamily::Classic, UsartFamily::Baud16, UsartFamily::Xmega}) {
+        const Clocks clocks = ExactClocks(rates, family, SpeedMode::Normal, 1, 40000000);
+        ASSERT_FALSE(clocks.empty());
+        for (const std::uint32_t clockHz : clocks) {
+            for (const std::uint32_t rate : rates) {
+                const Fraction actual =
+                    BestSetting(family, clockHz, rate, SpeedMode::Normal).actualRate;
+                EXPECT_EQ(RateErrorPercent(actual, rate).magnitude, 0u)
+                    << clockHz << " Hz " << rate;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace ubrr

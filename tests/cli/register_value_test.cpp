@@ -1,0 +1,100 @@
+#include "peer_option.h"
+#include "register_fields.h"
+#include "register_value.h"
+#include "report_fields.h"
+
+#include <gtest/gtest.h>
+
+namespace ubrr {
+namespace {
+
+TEST(ParseRegisterValue, DecimalOrHexadecimalUpTo16Bits) {
+    const struct {
+        const char* text;
+        std::optional<std::uint32_t> value;
+    } cases[] = {
+        {"12", 12},       {"0", 0},
+        {"0x2B6", 694},   {"0X02b6", 694},
+        {"65535", 65535}, {"0xFFFF", 65535},
+        {"65536", {}},    {"0x10000", {}},
+        {"0x", {}},       {"", {}},
+        {"1e3", {}},      {"-1", {}},
+        {"12.0", {}},     {"99999999999999999999", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseRegisterValue(c.text), c.value) << c.text;
+    }
+}
+
+TEST(ParseBscale, SignedDigitFromMinusSevenToSeven) {
+    const struct {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"-6", -6}, {"+3", 3},  {"0", 0}, {"7", 7},  {"-7", -7},
+        {"8", {}},  {"-8", {}}, {"", {}}, {"-", {}}, {"1.0", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseBscale(c.text), c.value) << c.text;
+    }
+}
+
+// BAUDCTRLB holds BSCALE as a 4-bit two's complement above BSEL[11:8].
+TEST(RegisterFields, XmegaBytesCarryTheScale) {
+    const std::vector<RegisterField> fields =
+        RegisterFields(UsartFamily::Xmega, UsartSetting{2094, -7, {}});
+    ASSERT_EQ(fields.size(), 5U);
+    EXPECT_EQ(fields[3].text, "0x2E"); // BAUDCTRLA = 2094 & 0xFF
+    EXPECT_EQ(fields[4].text, "0x98"); // -7 -> 0x9, 2094 >> 8 = 8
+    EXPECT_EQ(JsonRegisterMembers(UsartFamily::Baud16, UsartSetting{694, 0, {}}),
+              "\"baud_register\": 694, \"baud_register_hex\": \"0x02B6\", "
+              "\"baud_register_high\": \"0x02\", \"baud_register_low\": \"0xB6\"");
+}
+
+TEST(ParsePeerClock, ReadFromTheEndSoADecimalCommaStays) {
+    const struct {
+        const char* text;
+        std::uint32_t clockHz;
+        UsartFamily family;
+        std::optional<SpeedMode> mode;
+    } cases[] = {
+        {"8MHz", 8000000, UsartFamily::Classic, {}},
+        {"14,7456MHz,atmega4809,double", 14745600, UsartFamily::Baud16, SpeedMode::Double},
+        {"16M,normal", 16000000, UsartFamily::Classic, SpeedMode::Normal},
+        {"32MHz,double,xmega", 32000000, UsartFamily::Xmega, SpeedMode::Double},
+    };
+    for (const auto& c : cases) {
+        const ParsedPeerClock parsed = ParsePeerClock(c.text);
+        ASSERT_TRUE(parsed.peer) << c.text;
+        EXPECT_EQ(parsed.peer->clockHz, c.clockHz) << c.text;
+        EXPECT_EQ(parsed.peer->family, c.family) << c.text;
+        EXPECT_EQ(parsed.peer->mode, c.mode) << c.text;
+    }
+    for (const char* bad : {"", "double", "8MHz,atmega9999", "8MHz,double,double,classic"}) {
+        EXPECT_FALSE(ParsePeerClock(bad).peer) << bad;
+    }
+}
+
+TEST(ParsePeerWindow, LowBelowAndHighAboveZero) {
+    const struct {
+        const char* text;
+        const char* slowest; // as ratios, five decimals
+        const char* fastest;
+    } cases[] = {
+        {"-4,3.9", "0.96000", "1.03900"},
+        {"-4,0,3,9", "0.96000", "1.03900"}, // decimal commas: the middle one parts them
+        {"-2.5%,+2.5%", "0.97500", "1.02500"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<ReceiverWindow> window = ParsePeerWindow(c.text);
+        ASSERT_TRUE(window) << c.text;
+        EXPECT_EQ(FixedPointText(window->slowest, 5, '.'), c.slowest) << c.text;
+        EXPECT_EQ(FixedPointText(window->fastest, 5, '.'), c.fastest) << c.text;
+    }
+    for (const char* bad : {"4,3.9", "-4,-3", "-4", "-4,0,3", "0,4", "-4,3.9,1,2,3"}) {
+        EXPECT_FALSE(ParsePeerWindow(bad)) << bad;
+    }
+}
+
+} // namespace
+} // namespace ubrr
