@@ -3,7 +3,8 @@
 # core's suite cross-built for aarch64 and run under qemu-user, then the core's
 # suite under valgrind, the whole suite under the sanitizers, and last what
 # users download: the Debian package under lintian and ubrr.exe with its
-# tests under wine (scripts/package.sh).
+# tests under wine (scripts/package.sh); as root also the install check in a
+# fresh Debian 12 root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,4 +40,10 @@ QT_QPA_PLATFORM=offscreen \
     LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp" \
     ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE '^soak$'
 
-scripts/package.sh
+# What users download, built and tested; as root also installed, run and
+# purged in a fresh Debian 12 root (debootstrap needs Debian's mirror).
+if ((EUID == 0)); then
+    scripts/package.sh --check
+else
+    scripts/package.sh
+fi
