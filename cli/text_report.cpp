@@ -65,9 +65,9 @@ void WriteReach(std::ostream& out, const RateReport& report, char decimalMark) {
         if (exact.empty()) {
             exact.emplace_back("żadna");
         }
-        const std::string head =
-            "Tryb " + std::string(ModeName(mode)) + ": " + RateText(reach.slowest, decimalMark) +
-            "…" + RateText(reach.fastest, decimalMark) + " bit/s; bez błędu: ";
+        const std::string head = "Tryb " + std::string(ModeName(mode)) + ": " +
+                                 RateText(reach.slowest, decimalMark) + "…" +
+                                 RateText(reach.fastest, decimalMark) + " bit/s; bez błędu: ";
         out << WrappedList(head, exact, ", ", kLineWidth);
     }
 }
