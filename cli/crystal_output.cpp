@@ -12,18 +12,6 @@ namespace {
 
 constexpr std::size_t kLineWidth = 80;
 
-std::string_view VerdictWord(Verdict verdict) {
-    switch (verdict) {
-    case Verdict::Ok:
-        return "w tolerancji";
-    case Verdict::Marginal:
-        return "na granicy";
-    case Verdict::OutOfTolerance:
-        break;
-    }
-    return "poza tolerancją";
-}
-
 // "95 n +0.000": the register (BSEL/BSCALE for the XMEGA), the mode's letter
 // and the error.
 std::string SettingCell(const RateReport& report, char decimalMark) {
@@ -95,7 +83,7 @@ void WriteCrystalsText(std::ostream& out, const CrystalQuestion& question,
         for (const RateReport& report : crystal.rates) {
             row.push_back(SettingCell(report, decimalMark));
         }
-        row.push_back(std::string(VerdictWord(crystal.worst)) + (crystal.exact ? ", 0 %" : ""));
+        row.push_back(std::string(VerdictName(crystal.worst)) + (crystal.exact ? ", 0 %" : ""));
         table.addRow(std::move(row));
     }
     if (answer.crystals.empty()) {

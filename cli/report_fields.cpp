@@ -17,19 +17,20 @@ std::string_view ModeName(SpeedMode mode) {
     return mode == SpeedMode::Normal ? "normalny" : "podwójny";
 }
 
-std::string VerdictText(const RateReport& report, const ModeReport& mode) {
-    std::string text;
-    switch (mode.verdict) {
+std::string_view VerdictName(Verdict verdict) {
+    switch (verdict) {
     case Verdict::Ok:
-        text = "w tolerancji";
-        break;
+        return "w tolerancji";
     case Verdict::Marginal:
-        text = "na granicy";
-        break;
+        return "na granicy";
     case Verdict::OutOfTolerance:
-        text = "poza tolerancją";
         break;
     }
+    return "poza tolerancją";
+}
+
+std::string VerdictText(const RateReport& report, const ModeReport& mode) {
+    std::string text(VerdictName(mode.verdict));
     if (report.recommended == mode.mode) {
         text += Usable(report) ? ", zalecany" : ", mniejszy błąd";
     }

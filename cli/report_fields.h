@@ -16,9 +16,11 @@ std::string_view ModeKey(SpeedMode mode);
 // "normalny" or "podwójny", for people.
 std::string_view ModeName(SpeedMode mode);
 
-// "w tolerancji", "na granicy" or "poza tolerancją", and for the recommended
-// mode ", zalecany"; when even that one is out of tolerance, ", mniejszy
-// błąd" instead, since nothing is recommended then.
+// "w tolerancji", "na granicy" or "poza tolerancją", for people.
+std::string_view VerdictName(Verdict verdict);
+// The verdict's name, and for the recommended mode ", zalecany"; when even
+// that one is out of tolerance, ", mniejszy błąd" instead, since nothing is
+// recommended then.
 std::string VerdictText(const RateReport& report, const ModeReport& mode);
 
 // The third mode's key and name, synchronous master (and SPI master).
