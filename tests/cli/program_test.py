@@ -591,27 +591,40 @@ class Completions(unittest.TestCase):
         ("ubrr dec", {"decode"}),
     ]
 
+    @staticmethod
+    def bash_matches(line):
+        words = line.split(" ")
+        script = (f"source {COMPLETIONS}/ubrr.bash; COMP_WORDS=({' '.join(words)!s} '');"
+                  if line.endswith(" ") else
+                  f"source {COMPLETIONS}/ubrr.bash; COMP_WORDS=({' '.join(words)});")
+        script += ' COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 )); _ubrr;'
+        script += ' printf "%s\\n" "${COMPREPLY[@]}"'
+        result = subprocess.run(["bash", "--norc", "-c", script], capture_output=True,
+                                text=True, check=True)
+        return set(result.stdout.split())
+
+    @staticmethod
+    def zsh_matches(line):
+        result = subprocess.run(["zsh", "-f", "-c", ZSH_MATCHES, "zsh", COMPLETIONS, line],
+                                capture_output=True, text=True, timeout=60, check=False)
+        return set(re.findall(r"<hit>([^<\s\"]*)</hit>", result.stdout))
+
     def test_bash(self):
         for line, expected in self.CASES:
             with self.subTest(line=line):
-                words = line.split(" ")
-                script = (f"source {COMPLETIONS}/ubrr.bash; COMP_WORDS=({' '.join(words)!s} '');"
-                          if line.endswith(" ") else
-                          f"source {COMPLETIONS}/ubrr.bash; COMP_WORDS=({' '.join(words)});")
-                script += ' COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 )); _ubrr;'
-                script += ' printf "%s\\n" "${COMPREPLY[@]}"'
-                result = subprocess.run(["bash", "--norc", "-c", script], capture_output=True,
-                                        text=True, check=True)
-                self.assertEqual(set(result.stdout.split()), expected)
+                self.assertEqual(self.bash_matches(line), expected)
 
     @unittest.skipIf(shutil.which("zsh") is None, "zsh is installed by scripts/install-deps.sh")
     def test_zsh(self):
         for line, expected in self.CASES:
             with self.subTest(line=line):
-                result = subprocess.run(["zsh", "-f", "-c", ZSH_MATCHES, "zsh", COMPLETIONS, line],
-                                        capture_output=True, text=True, timeout=60, check=False)
-                self.assertEqual(set(re.findall(r"<hit>([^<\s\"]*)</hit>", result.stdout)),
-                                 expected)
+                self.assertEqual(self.zsh_matches(line), expected)
+
+    def test_bash_offers_every_family_the_program_knows(self):
+        # The completion files list the names by hand; a chip added to the
+        # program must reach them too.
+        names = {line.split()[0] for line in run("--family", "list").stdout.splitlines()}
+        self.assertEqual(self.bash_matches("ubrr 16MHz --family "), names | {"list"})
 
 
 class ManualPage(unittest.TestCase):
