@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "build_font.h"
 #include "pixel_fonts.h"
 #include "png_images.h"
 #include "qlocale_decimal_mark.h"
@@ -16,19 +17,22 @@ MainWindow::MainWindow(std::unique_ptr<UnreachableReport> report, QWidget* paren
     : QWidget(parent), ui_(std::make_unique<Ui::Form1>()), report_(std::move(report)),
       decimalMark_(DecimalMark(locale())) {
     InstallWindowAccessible();
-    ui_->setupUi(this);
-    ApplyFontPixelSizes(this);
-    // The glyph is set here rather than in the layout: uic's QIcon::addFile
-    // would load every image format plugin first (see png_images.h).
-    QIcon exitGlyph;
-    AddPng(exitGlyph, QStringLiteral(":/exit_glyph.png"));
-    AddPng(exitGlyph, QStringLiteral(":/exit_glyph_disabled.png"), QIcon::Disabled);
-    ui_->BitBtn1->setIcon(exitGlyph);
-    move(property("designedPosition").toPoint());
-    ui_->ComboBox1->setEntries(ubrr::CrystalTable);
-    ui_->ComboBox2->setEntries(ubrr::BaudRateTable);
-    for (QLabel* label : ui_->scrollAreaWidgetContents->findChildren<QLabel*>()) {
-        label->adjustSize();
+    {
+        const BuildFont buildFont(this);
+        ui_->setupUi(this);
+        ApplyFontPixelSizes(this);
+        // The glyph is set here rather than in the layout: uic's QIcon::addFile
+        // would load every image format plugin first (see png_images.h).
+        QIcon exitGlyph;
+        AddPng(exitGlyph, QStringLiteral(":/exit_glyph.png"));
+        AddPng(exitGlyph, QStringLiteral(":/exit_glyph_disabled.png"), QIcon::Disabled);
+        ui_->BitBtn1->setIcon(exitGlyph);
+        move(property("designedPosition").toPoint());
+        ui_->ComboBox1->setEntries(ubrr::CrystalTable);
+        ui_->ComboBox2->setEntries(ubrr::BaudRateTable);
+        for (QLabel* label : ui_->scrollAreaWidgetContents->findChildren<QLabel*>()) {
+            label->adjustSize();
+        }
     }
     ui_->ComboBox1->setFocus();
 
@@ -67,9 +71,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-    // The texts already shown stay; the new mark shows from the next change.
     if (event->type() == QEvent::LocaleChange) {
+        // The texts already shown stay; the new mark shows from the next change.
         decimalMark_ = DecimalMark(locale());
+    } else if (event->type() == QEvent::ThemeChange) {
+        // So that a new desktop font reaches the next message box.
+        FollowDesktopFont();
     }
     QWidget::changeEvent(event);
 }

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-namespace {
-
 void ApplyFontPixelSize(QWidget* widget) {
     const QVariant pixelSize = widget->property("fontPixelSize");
     if (pixelSize.isValid()) {
@@ -12,8 +10,6 @@ void ApplyFontPixelSize(QWidget* widget) {
         widget->setFont(font);
     }
 }
-
-} // namespace
 
 void ApplyFontPixelSizes(QWidget* root) {
     ApplyFontPixelSize(root);

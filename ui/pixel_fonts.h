@@ -7,3 +7,6 @@ class QWidget;
 // layout's proportions at every screen density, where point sizes would grow
 // with the text scale but leave the stored positions as they are.
 void ApplyFontPixelSizes(QWidget* root);
+
+// The same for `widget` alone.
+void ApplyFontPixelSize(QWidget* widget);

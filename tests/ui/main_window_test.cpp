@@ -8,10 +8,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -450,6 +452,32 @@ void MainWindowTest::newDecimalMarkShowsFromNextChange() {
     f.focus(f.baud);
     f.press(Qt::Key_Down);
     QCOMPARE(f.results(), (Results{"103.166666666667", "103  0x67", "0.161812297734632"}));
+}
+
+void MainWindowTest::desktopFontOutsideTheWindow() {
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    WindowFixture f;
+    // The window's font served as the application font while it was built.
+    QCOMPARE(f.window->font().family(), QString("Liberation Sans"));
+    QCOMPARE(f.window->font().pixelSize(), 11);
+    QCOMPARE(f.crystal->view()->font(), f.crystal->font());
+    QCOMPARE(QApplication::font(), desktop);
+    QCOMPARE(QMessageBox().font(), desktop);
+}
+
+void MainWindowTest::themeChangeBringsTheDesktopFontBack() {
+    WindowFixture f;
+    QVERIFY(f.showAndActivate());
+    // What Qt leaves once a program has set the application font: the old
+    // font, while the desktop has a new one.
+    QFont old(QStringLiteral("Liberation Serif"));
+    old.setPixelSize(20);
+    QGuiApplication::setFont(old);
+
+    QEvent themeChange(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(f.window->windowHandle(), &themeChange);
+    QCOMPARE(QApplication::font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    QCOMPARE(f.window->font().pixelSize(), 11);
 }
 
 void MainWindowTest::resizingMovesNothingAndTooSmallScrolls() {

@@ -32,6 +32,8 @@ class MainWindowTest : public QObject {
     void tabOrderCyclesAndHighlightsSelectorText();
     void exitButtonReadsKoniecWithGlyph();
     void newDecimalMarkShowsFromNextChange();
+    void desktopFontOutsideTheWindow();
+    void themeChangeBringsTheDesktopFontBack();
     void resizingMovesNothingAndTooSmallScrolls();
     void accessibility();
     void clickOnSelectedEntryRecalculates();
