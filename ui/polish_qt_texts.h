@@ -4,6 +4,5 @@
 // the message box's button) in Polish, whatever the user's language, since
 // the whole window is Polish. They come from Qt's Polish translation,
 // qtbase_pl.qm (Debian: qt6-translations-l10n); without it they stay English.
-// Returns whether the translation was found. Call once the application object
-// exists.
-bool InstallPolishQtTexts();
+// Call once the application object exists.
+void InstallPolishQtTexts();

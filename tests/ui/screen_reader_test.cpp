@@ -44,12 +44,6 @@ class AccessibilityEvents {
     }
 };
 
-bool ShowAndFocus(WindowFixture& f) {
-    f.window->show();
-    f.window->activateWindow();
-    return QTest::qWaitForWindowActive(f.window.get());
-}
-
 } // namespace
 
 void ScreenReaderTest::initTestCase() {
@@ -81,7 +75,7 @@ void ScreenReaderTest::resultsAnnouncedInWindowOrder() {
     QFETCH(QStringList, order);
 
     WindowFixture f;
-    QVERIFY(ShowAndFocus(f));
+    QVERIFY(f.showAndActivate());
     f.focus(f.baud);
     AccessibilityEvents seen;
     f.clickInList(f.baud, baudIndex);
@@ -97,7 +91,7 @@ void ScreenReaderTest::resultsAnnouncedInWindowOrder() {
 
 void ScreenReaderTest::focusAndEditsCarryShownText() {
     WindowFixture f;
-    QVERIFY(ShowAndFocus(f));
+    QVERIFY(f.showAndActivate());
     f.focus(f.baud);
     AccessibilityEvents seen;
 

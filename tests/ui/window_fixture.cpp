@@ -27,6 +27,8 @@ WindowFixture::WindowFixture(std::unique_ptr<UnreachableReport> report) {
 
 bool WindowFixture::showAndActivate() {
     window->show();
+    // Without a window manager nothing else activates it.
+    window->activateWindow();
     return QTest::qWaitForWindowActive(window.get());
 }
 
