@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "ascii_text.h"
 #include "command_operands.h"
 #include "option_values.h"
 #include "quantity.h"
@@ -12,23 +13,19 @@
 namespace ubrr {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool IsOption(const std::string& argument) {
-    return argument.size() >= 2 && argument[0] == '-' && !IsDigit(argument[1]);
+    return argument.size() >= 2 && argument[0] == '-' && !IsAsciiDigit(argument[1]);
 }
 
 // A unit written as its own argument after its number, as in "16 MHz 9600":
 // a word that makes a known unit of the operand before it.
 bool IsSeparateUnit(const std::string& word, const std::vector<std::string>& operands) {
     if (word.empty() || operands.empty() || operands.back().empty() ||
-        !IsDigit(operands.back().back()) || !IsDigit(operands.back().front())) {
+        !IsAsciiDigit(operands.back().back()) || !IsAsciiDigit(operands.back().front())) {
         return false;
     }
     for (char c : word) {
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+        if (!IsAsciiLetter(c)) {
             return false;
         }
     }

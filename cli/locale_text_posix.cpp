@@ -1,3 +1,4 @@
+#include "ascii_text.h"
 #include "locale_text.h"
 
 #include <algorithm>
@@ -11,22 +12,9 @@ namespace {
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool PassesUnchanged(std::string_view locale, std::string_view charset) {
-    return locale == "C" || locale == "POSIX" || SameIgnoringCase(charset, "UTF-8") ||
-           SameIgnoringCase(charset, "UTF8");
+    return locale == "C" || locale == "POSIX" || SameIgnoringAsciiCase(charset, "UTF-8") ||
+           SameIgnoringAsciiCase(charset, "UTF8");
 }
 
 std::size_t SequenceLength(unsigned char lead) {

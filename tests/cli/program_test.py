@@ -565,6 +565,36 @@ class PolishLocale(unittest.TestCase):
                       self.raw("en_US.ISO-8859-1", "16MHz", "9600").stdout)
 
 
+class TurkishLocale(unittest.TestCase):
+    """Names are matched in ASCII whatever the locale: in Turkish 'I' lowers
+    to a dotless ı and 'i' raises to a dotted İ, which no name has."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.directory = tempfile.TemporaryDirectory()
+        built = subprocess.run(["localedef", "-i", "tr_TR", "-f", "ISO-8859-9",
+                                os.path.join(cls.directory.name, "tr_TR.ISO-8859-9")],
+                               capture_output=True, check=False)
+        if built.returncode != 0:
+            cls.directory.cleanup()
+            raise unittest.SkipTest("localedef cannot build tr_TR.ISO-8859-9")
+        cls.env = dict(os.environ, LOCPATH=cls.directory.name, LC_ALL="tr_TR.ISO-8859-9")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.directory.cleanup()
+
+    def test_names_with_i_in_either_case(self):
+        for arguments in [["16MHz", "9600", "--family", "CLASSIC"],
+                          ["16MHz", "9600", "--family", "ATTINY412"],
+                          ["16MHz", "9600", "--peer", "16MHz,CLASSIC"]]:
+            with self.subTest(arguments=arguments):
+                # Bytes: the output is in the locale's ISO-8859-9.
+                result = subprocess.run([*PROGRAM, *arguments], capture_output=True,
+                                        env=self.env, check=False)
+                self.assertEqual(result.returncode, 0, result.stderr.decode("iso-8859-9"))
+
+
 ZSH_MATCHES = r"""
 zmodload zsh/zpty
 zpty z zsh -f -i
