@@ -5,7 +5,6 @@
 #include "option_values.h"
 #include "quantity.h"
 #include "quoted_argument.h"
-#include "selector_tables.h"
 
 #include <optional>
 #include <string_view>
@@ -317,15 +316,6 @@ std::string Conflict(const Reading& reading, Command command) {
 }
 
 } // namespace
-
-std::vector<std::uint32_t> StandardRates() {
-    std::vector<std::uint32_t> rates;
-    for (std::int32_t i = 0; i < BaudRateTable.size(); ++i) {
-        rates.push_back(static_cast<std::uint32_t>(BaudRateTable.value(i)));
-    }
-    rates.insert(rates.end(), {250000, 500000, 1000000});
-    return rates;
-}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     Reading reading;

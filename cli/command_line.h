@@ -49,10 +49,6 @@ struct CommandLine {
     std::string error; // one line naming the bad argument; empty when understood
 };
 
-// The rates covered when none is given: the window's fourteen, then 250k, 500k
-// and 1M.
-std::vector<std::uint32_t> StandardRates();
-
 // Reads the arguments after the program name:
 //   CLOCK [BAUD ...] [--family F] [--sync] [--bits N | --frame 8N1]
 //         [--tolerance PCT] [--wide] [--peer-error PCT | --peer CLOCK[,F][,MODE]]

@@ -1,8 +1,26 @@
 #include "usage_text.h"
 
+#include "nearest_standard_rate.h"
+#include "text_table.h"
 #include "ubrr_version.h"
 
 namespace ubrr {
+namespace {
+
+// "Bez PRĘDKOŚCI: 300, 600, …, 500000 i 1000000 bit/s." from the list itself,
+// so the help cannot fall behind it.
+std::string DefaultRatesSentence() {
+    constexpr std::size_t kLineWidth = 80;
+    const std::vector<std::uint32_t> rates = StandardRates();
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i + 1 < rates.size(); ++i) {
+        items.push_back(std::to_string(rates[i]));
+    }
+    items.back() += " i " + std::to_string(rates.back()) + " bit/s.";
+    return WrappedList("Bez PRĘDKOŚCI: ", items, ", ", kLineWidth, "");
+}
+
+} // namespace
 
 std::string HelpText() {
     return "Użycie: ubrr ZEGAR [PRĘDKOŚĆ...] [--family F] [--sync] [--bits N | --frame 8N1]\n"
@@ -19,9 +37,8 @@ std::string HelpText() {
            "i prędkości transmisji PRĘDKOŚĆ, w trybie normalnym (dzielnik 16) i podwójnej\n"
            "prędkości (dzielnik 8): najlepszą wartość rejestru 0…4095, rzeczywistą\n"
            "prędkość, błąd w procentach i werdykt: w tolerancji (w zalecanym błędzie\n"
-           "odbiornika), na granicy (do połowy okna odbiornika) albo poza tolerancją.\n"
-           "Bez PRĘDKOŚCI: 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400,\n"
-           "57600, 76800, 115200, 230400, 250000, 500000 i 1000000 bit/s.\n"
+           "odbiornika), na granicy (do połowy okna odbiornika) albo poza tolerancją.\n" +
+           DefaultRatesSentence() +
            "\n"
            "Liczby: całkowite lub z kropką albo przecinkiem dziesiętnym, z jednostką\n"
            "(ZEGAR: Hz, k, kHz, M, MHz; PRĘDKOŚĆ: k, M; wielkość liter dowolna), np.\n"
