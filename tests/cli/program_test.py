@@ -650,11 +650,26 @@ class Completions(unittest.TestCase):
             with self.subTest(line=line):
                 self.assertEqual(self.zsh_matches(line), expected)
 
-    def test_bash_offers_every_family_the_program_knows(self):
+    def shells(self):
+        """Each shell's completer, zsh where it is installed."""
+        yield "bash", self.bash_matches
+        if shutil.which("zsh") is not None:
+            yield "zsh", self.zsh_matches
+
+    def test_both_shells_offer_every_family_the_program_knows(self):
         # The completion files list the names by hand; a chip added to the
         # program must reach them too.
         names = {line.split()[0] for line in run("--family", "list").stdout.splitlines()}
-        self.assertEqual(self.bash_matches("ubrr 16MHz --family "), names | {"list"})
+        for shell, matches in self.shells():
+            with self.subTest(shell=shell):
+                self.assertEqual(matches("ubrr 16MHz --family "), names | {"list"})
+
+    def test_both_shells_offer_every_option_the_help_names(self):
+        options = set(re.findall(r"(?<![\w-])(--?[A-Za-z][\w-]*)", run("--help").stdout))
+        self.assertIn("-h", options)
+        for shell, matches in self.shells():
+            with self.subTest(shell=shell):
+                self.assertEqual(options - matches("ubrr 16MHz -"), set())
 
 
 class ManualPage(unittest.TestCase):
