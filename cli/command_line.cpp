@@ -5,6 +5,7 @@
 #include "option_values.h"
 #include "quantity.h"
 #include "quoted_argument.h"
+#include "report_formats.h"
 
 #include <optional>
 #include <string_view>

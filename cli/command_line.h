@@ -1,7 +1,6 @@
 #pragma once
 
 #include "peer_option.h"
-#include "report_formats.h"
 #include "usart_family.h"
 #include "verdict.h"
 

@@ -24,8 +24,8 @@ std::size_t SequenceLength(unsigned char lead) {
     return lead < 0xE0 ? 2 : (lead < 0xF0 ? 3 : 4);
 }
 
-} // namespace
-
+// A character's plain stand-in, for a set that cannot show it: "ż" -> "z",
+// "—" -> "-"; "?" for one without.
 std::string_view PlainFallback(std::string_view utf8Character) {
     static const std::pair<std::string_view, std::string_view> kFallbacks[] = {
         {"ą", "a"}, {"ć", "c"}, {"ę", "e"}, {"ł", "l"},   {"ń", "n"},  {"ó", "o"},  {"ś", "s"},
@@ -40,6 +40,8 @@ std::string_view PlainFallback(std::string_view utf8Character) {
     }
     return "?";
 }
+
+} // namespace
 
 LocaleText::LocaleText() {
     const char* locale = std::setlocale(LC_CTYPE, nullptr);

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 namespace ubrr {
+namespace {
+
+// Characters of UTF-8 text, not bytes.
 std::size_t CharacterCount(const std::string& text) {
     // Every UTF-8 character has exactly one byte that is not a continuation byte.
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }));
 }
+
+} // namespace
 
 std::string WrappedList(const std::string& head, const std::vector<std::string>& items,
                         const std::string& separator, std::size_t width,

@@ -6,9 +6,6 @@
 
 namespace ubrr {
 
-// Characters of UTF-8 text, not bytes.
-std::size_t CharacterCount(const std::string& text);
-
 // `head` and the items one after another, separated by `separator`, broken
 // into lines of at most `width` characters (where an item allows), later
 // lines starting with `indent`; ends with a newline.
