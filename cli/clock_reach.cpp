@@ -1,7 +1,7 @@
 #include "clock_reach.h"
 
 #include "baud16_register.h"
-#include "command_line.h"
+#include "nearest_standard_rate.h"
 #include "usart_setting.h"
 #include "xmega_register.h"
 

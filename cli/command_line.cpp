@@ -1,10 +1,11 @@
 #include "command_line.h"
 
+#include "ascii_text.h"
 #include "command_operands.h"
 #include "option_values.h"
 #include "quantity.h"
 #include "quoted_argument.h"
-#include "selector_tables.h"
+#include "report_formats.h"
 
 #include <optional>
 #include <string_view>
@@ -12,23 +13,19 @@
 namespace ubrr {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool IsOption(const std::string& argument) {
-    return argument.size() >= 2 && argument[0] == '-' && !IsDigit(argument[1]);
+    return argument.size() >= 2 && argument[0] == '-' && !IsAsciiDigit(argument[1]);
 }
 
 // A unit written as its own argument after its number, as in "16 MHz 9600":
 // a word that makes a known unit of the operand before it.
 bool IsSeparateUnit(const std::string& word, const std::vector<std::string>& operands) {
     if (word.empty() || operands.empty() || operands.back().empty() ||
-        !IsDigit(operands.back().back()) || !IsDigit(operands.back().front())) {
+        !IsAsciiDigit(operands.back().back()) || !IsAsciiDigit(operands.back().front())) {
         return false;
     }
     for (char c : word) {
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+        if (!IsAsciiLetter(c)) {
             return false;
         }
     }
@@ -52,20 +49,53 @@ std::optional<OutputKind> ParseFormat(std::string_view text) {
     return std::nullopt;
 }
 
-bool TakesValue(const std::string& name) {
-    for (const char* option :
-         {"--bits", "--frame", "--tolerance", "--format", "--prefix", "--output", "-o", "--family",
-          "--peer", "--peer-error", "--peer-window", "--max-error", "--min", "--max"}) {
-        if (name == option) {
-            return true;
+// The commands an option works with, as bits.
+constexpr unsigned kRates = 1;
+constexpr unsigned kDecode = 2;
+constexpr unsigned kCrystals = 4;
+constexpr unsigned kEveryCommand = kRates | kDecode | kCrystals;
+
+struct Option {
+    std::string_view name;
+    bool takesValue;
+    unsigned commands;
+};
+
+// Every option the program knows; --help, --version and --family list are
+// read before these.
+constexpr Option kOptions[] = {
+    {"--family", true, kEveryCommand},
+    {"--format", true, kEveryCommand},
+    {"--output", true, kEveryCommand},
+    {"-o", true, kEveryCommand},
+    {"--bits", true, kRates | kCrystals},
+    {"--frame", true, kRates | kCrystals},
+    {"--tolerance", true, kRates},
+    {"--prefix", true, kRates},
+    {"--peer", true, kRates},
+    {"--peer-error", true, kRates},
+    {"--peer-window", true, kRates},
+    {"--max-error", true, kCrystals},
+    {"--min", true, kCrystals},
+    {"--max", true, kCrystals},
+    {"--header", false, kRates},
+    {"--window", false, kRates},
+    {"--wide", false, kRates},
+    {"--sync", false, kRates},
+    {"--double", false, kDecode},
+};
+
+const Option* FindOption(std::string_view name) {
+    for (const Option& option : kOptions) {
+        if (option.name == name) {
+            return &option;
         }
     }
-    return false;
+    return nullptr;
 }
 
-bool IsFlag(const std::string& name) {
-    return name == "--header" || name == "--window" || name == "--wide" || name == "--sync" ||
-           name == "--double";
+std::string UnknownOption(const std::string& argument) {
+    return "nieznana opcja " + QuotedArgument(argument) + " (ubrr --help pokazuje użycie)";
 }
 
 CommandLine Failure(std::string message) {
@@ -84,12 +114,10 @@ CommandLine Only(OutputKind output) {
 struct Reading {
     Request request;
     std::vector<std::string> operands;
-    std::string outputOption;   // the option that chose the output, for conflicts
-    std::string frameOption;    // --bits or --frame, for conflicts
-    bool reportOptions = false; // any option but those choosing the output
-    bool prefixGiven = false;
+    std::string outputOption;       // the option that chose the output, for conflicts
+    std::string frameOption;        // --bits or --frame, for conflicts
+    bool reportOptions = false;     // any option but those choosing the output
     std::vector<std::string> given; // every option's name, for what a command takes
-    bool doubleSpeed = false;       // --double, for decode
 };
 
 // Takes in an option's value when it could be read; otherwise the message
@@ -168,8 +196,8 @@ std::string ApplyOption(const std::string& name, const std::string& value, Readi
                     "podaj procent większy od 0 i nie większy niż 100, np. 1.5");
     }
     if (name == "--prefix") {
+        // An empty prefix is refused, so an empty one later means none was given.
         request.headerPrefix = value;
-        reading.prefixGiven = true;
         return IsMacroPrefix(value) ? ""
                                     : "--prefix " + QuotedArgument(value) +
                                           ": nazwa musi być identyfikatorem C (litery, cyfry i "
@@ -184,8 +212,16 @@ std::string ApplyOption(const std::string& name, const std::string& value, Readi
                       : "--family " + QuotedArgument(value) +
                             ": nieznana rodzina USART (ubrr --family list pokazuje nazwy)";
     }
-    if (name == "--sync" || name == "--double") {
-        (name == "--sync" ? request.sync : reading.doubleSpeed) = true;
+    if (name == "--sync") {
+        request.sync = true;
+        return "";
+    }
+    if (name == "--double") {
+        request.decodeMode = SpeedMode::Double;
+        return "";
+    }
+    if (name == "--wide") {
+        request.wide = true;
         return "";
     }
     if (name.rfind("--peer", 0) == 0) {
@@ -206,8 +242,8 @@ std::string ApplyOption(const std::string& name, const std::string& value, Readi
         request.outputPath = value;
         return value.empty() ? "opcja " + name + " wymaga nazwy pliku" : "";
     }
-    request.wide = true; // --wide, the last one left
-    return "";
+    // An option in the table that nothing here takes in: refused, never read as another.
+    return UnknownOption(name);
 }
 
 Command CommandOf(const std::vector<std::string>& operands) {
@@ -221,25 +257,12 @@ Command CommandOf(const std::vector<std::string>& operands) {
 }
 
 // Whether the command takes the option at all.
-bool Takes(Command command, const std::string& option) {
-    const auto among = [&option](std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            if (option == name) {
-                return true;
-            }
-        }
-        return false;
-    };
-    const bool general = among({"--family", "--format", "-o", "--output"});
-    switch (command) {
-    case Command::Decode:
-        return general || option == "--double";
-    case Command::Crystals:
-        return general || among({"--bits", "--frame", "--max-error", "--min", "--max"});
-    case Command::Rates:
-        break;
-    }
-    return !among({"--double", "--max-error", "--min", "--max"});
+bool Takes(Command command, const std::string& name) {
+    const unsigned bit = command == Command::Decode     ? kDecode
+                         : command == Command::Crystals ? kCrystals
+                                                        : kRates;
+    const Option* option = FindOption(name);
+    return option != nullptr && (option->commands & bit) != 0;
 }
 
 std::string_view CommandWord(Command command) {
@@ -269,7 +292,7 @@ std::string Conflict(const Reading& reading, Command command) {
     if (command != Command::Rates && (output == OutputKind::Tsv || output == OutputKind::CHeader)) {
         return std::string(CommandWord(command)) + " wypisuje tylko text lub json";
     }
-    if (reading.prefixGiven && output != OutputKind::CHeader) {
+    if (!request.headerPrefix.empty() && output != OutputKind::CHeader) {
         return "--prefix działa tylko z --header";
     }
     if (request.sync && output == OutputKind::CHeader) {
@@ -294,15 +317,6 @@ std::string Conflict(const Reading& reading, Command command) {
 }
 
 } // namespace
-
-std::vector<std::uint32_t> StandardRates() {
-    std::vector<std::uint32_t> rates;
-    for (std::int32_t i = 0; i < BaudRateTable.size(); ++i) {
-        rates.push_back(static_cast<std::uint32_t>(BaudRateTable.value(i)));
-    }
-    rates.insert(rates.end(), {250000, 500000, 1000000});
-    return rates;
-}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     Reading reading;
@@ -333,11 +347,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             (argument == "--family" && i + 1 < arguments.size() && arguments[i + 1] == "list")) {
             return Only(OutputKind::FamilyList);
         }
-        const bool takesValue = TakesValue(name);
-        if (!takesValue && !IsFlag(name)) {
-            return Failure("nieznana opcja " + QuotedArgument(argument) +
-                           " (ubrr --help pokazuje użycie)");
+        const Option* option = FindOption(name);
+        if (option == nullptr) {
+            return Failure(UnknownOption(argument));
         }
+        const bool takesValue = option->takesValue;
         if (!takesValue && equals != std::string::npos) {
             return Failure("opcja " + name + " nie przyjmuje wartości");
         }
@@ -367,7 +381,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return Only(OutputKind::Window);
     }
     request.command = command;
-    request.decodeMode = reading.doubleSpeed ? SpeedMode::Double : SpeedMode::Normal;
     std::vector<std::string> operands = reading.operands;
     if (command != Command::Rates) {
         operands.erase(operands.begin());
@@ -384,7 +397,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (request.output == OutputKind::CHeader && request.baudTexts.size() != 1) {
         return Failure("--header wymaga dokładnie jednej prędkości transmisji");
     }
-    if (!reading.prefixGiven) {
+    if (request.headerPrefix.empty()) {
         request.headerPrefix = DefaultHeaderPrefix(request.family);
     }
     CommandLine result;

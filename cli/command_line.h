@@ -1,7 +1,6 @@
 #pragma once
 
 #include "peer_option.h"
-#include "report_formats.h"
 #include "usart_family.h"
 #include "verdict.h"
 
@@ -48,10 +47,6 @@ struct CommandLine {
     Request request;
     std::string error; // one line naming the bad argument; empty when understood
 };
-
-// The rates covered when none is given: the window's fourteen, then 250k, 500k
-// and 1M.
-std::vector<std::uint32_t> StandardRates();
 
 // Reads the arguments after the program name:
 //   CLOCK [BAUD ...] [--family F] [--sync] [--bits N | --frame 8N1]

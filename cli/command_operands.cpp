@@ -1,5 +1,6 @@
 #include "command_operands.h"
 
+#include "nearest_standard_rate.h"
 #include "quantity.h"
 #include "quoted_argument.h"
 #include "register_fields.h"

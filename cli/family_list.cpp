@@ -1,5 +1,6 @@
 #include "family_list.h"
 
+#include "text_table.h"
 #include "usart_family.h"
 
 #include <string>
@@ -22,14 +23,14 @@ std::string_view RegisterDescription(UsartFamily family) {
 } // namespace
 
 void WriteFamilyList(std::ostream& out) {
+    TextTable table({TextTable::Align::Left, TextTable::Align::Left});
     for (const FamilyName& name : FamilyNames()) {
-        const std::string padded = std::string(name.name) + std::string(15 - name.name.size(), ' ');
-        if (FamilyKeyword(name.family) == name.name) {
-            out << padded << RegisterDescription(name.family) << '\n';
-        } else {
-            out << padded << FamilyKeyword(name.family) << '\n';
-        }
+        const std::string_view keyword = FamilyKeyword(name.family);
+        const std::string_view meaning =
+            keyword == name.name ? RegisterDescription(name.family) : keyword;
+        table.addRow({std::string(name.name), std::string(meaning)});
     }
+    table.write(out);
 }
 
 } // namespace ubrr

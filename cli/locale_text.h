@@ -26,8 +26,4 @@ class LocaleText {
     void* converter_ = nullptr; // an iconv descriptor; none when UTF-8 passes
 };
 
-// A character's plain stand-in, for a set that cannot show it: "ż" -> "z",
-// "—" -> "-"; "?" for one without.
-std::string_view PlainFallback(std::string_view utf8Character);
-
 } // namespace ubrr

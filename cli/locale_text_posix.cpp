@@ -1,3 +1,4 @@
+#include "ascii_text.h"
 #include "locale_text.h"
 
 #include <algorithm>
@@ -11,22 +12,9 @@ namespace {
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool PassesUnchanged(std::string_view locale, std::string_view charset) {
-    return locale == "C" || locale == "POSIX" || SameIgnoringCase(charset, "UTF-8") ||
-           SameIgnoringCase(charset, "UTF8");
+    return locale == "C" || locale == "POSIX" || SameIgnoringAsciiCase(charset, "UTF-8") ||
+           SameIgnoringAsciiCase(charset, "UTF8");
 }
 
 std::size_t SequenceLength(unsigned char lead) {
@@ -36,8 +24,8 @@ std::size_t SequenceLength(unsigned char lead) {
     return lead < 0xE0 ? 2 : (lead < 0xF0 ? 3 : 4);
 }
 
-} // namespace
-
+// A character's plain stand-in, for a set that cannot show it: "ż" -> "z",
+// "—" -> "-"; "?" for one without.
 std::string_view PlainFallback(std::string_view utf8Character) {
     static const std::pair<std::string_view, std::string_view> kFallbacks[] = {
         {"ą", "a"}, {"ć", "c"}, {"ę", "e"}, {"ł", "l"},   {"ń", "n"},  {"ó", "o"},  {"ś", "s"},
@@ -52,6 +40,8 @@ std::string_view PlainFallback(std::string_view utf8Character) {
     }
     return "?";
 }
+
+} // namespace
 
 LocaleText::LocaleText() {
     const char* locale = std::setlocale(LC_CTYPE, nullptr);

@@ -1,9 +1,18 @@
 #include "nearest_standard_rate.h"
 
-#include "command_line.h"
 #include "rate_error.h"
+#include "selector_tables.h"
 
 namespace ubrr {
+
+std::vector<std::uint32_t> StandardRates() {
+    std::vector<std::uint32_t> rates;
+    for (std::int32_t i = 0; i < BaudRateTable.size(); ++i) {
+        rates.push_back(static_cast<std::uint32_t>(BaudRateTable.value(i)));
+    }
+    rates.insert(rates.end(), {250000, 500000, 1000000});
+    return rates;
+}
 
 StandardRateMatch NearestStandardRate(const Fraction& actualRate) {
     StandardRateMatch nearest;

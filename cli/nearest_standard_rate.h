@@ -3,8 +3,13 @@
 #include "fraction.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace ubrr {
+
+// The rates covered when none is given: the window's fourteen, then 250k, 500k
+// and 1M.
+std::vector<std::uint32_t> StandardRates();
 
 struct StandardRateMatch {
     std::uint32_t rate = 0;

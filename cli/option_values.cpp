@@ -1,15 +1,12 @@
 #include "option_values.h"
 
+#include "ascii_text.h"
 #include "receiver_tolerance.h"
 
 #include <cstdint>
 
 namespace ubrr {
 namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // A decimal number split at its mark: "12.50" -> "12", "50".
 struct DecimalDigits {
@@ -31,7 +28,7 @@ std::optional<DecimalDigits> SplitDecimal(std::string_view text) {
     }
     for (std::string_view part : {digits.whole, digits.fraction}) {
         for (char c : part) {
-            if (!IsDigit(c)) {
+            if (!IsAsciiDigit(c)) {
                 return std::nullopt;
             }
         }
@@ -54,13 +51,9 @@ std::optional<std::uint64_t> DigitsValue(std::string_view digits) {
     return value;
 }
 
-char Uppercase(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool IsMacroCharacter(char c, bool first) {
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-    return letter || (!first && IsDigit(c));
+    const bool letter = IsAsciiLetter(c) || c == '_';
+    return letter || (!first && IsAsciiDigit(c));
 }
 
 } // namespace
@@ -80,11 +73,11 @@ std::optional<int> ParseFrameBits(std::string_view text) {
 std::optional<int> ParseFrame(std::string_view text) {
     constexpr int kFewestDataBits = 5;
     constexpr int kMostDataBits = 9;
-    if (text.size() != 3 || !IsDigit(text[0]) || (text[2] != '1' && text[2] != '2')) {
+    if (text.size() != 3 || !IsAsciiDigit(text[0]) || (text[2] != '1' && text[2] != '2')) {
         return std::nullopt;
     }
     const int dataBits = text[0] - '0';
-    const char parity = Uppercase(text[1]);
+    const char parity = AsciiUppercase(text[1]);
     if (dataBits < kFewestDataBits || dataBits > kMostDataBits ||
         (parity != 'N' && parity != 'E' && parity != 'O')) {
         return std::nullopt;

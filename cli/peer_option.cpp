@@ -1,6 +1,5 @@
 #include "peer_option.h"
 
-#include "exact_ratio.h"
 #include "link_check.h"
 #include "option_values.h"
 #include "quantity.h"

@@ -1,5 +1,6 @@
 #include "quantity.h"
 
+#include "ascii_text.h"
 #include "quoted_argument.h"
 
 namespace ubrr {
@@ -18,43 +19,20 @@ bool Applies(const Unit& unit, QuantityKind kind) {
     return kind == QuantityKind::Clock || !unit.clockOnly;
 }
 
-char Lowercase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lowercase(a[i]) != Lowercase(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Units are read in any case: nothing here is milli, so "16mhz" can only mean
 // megahertz.
 const Unit* FindUnit(std::string_view name, QuantityKind kind) {
     for (const Unit& unit : kUnits) {
-        if (SameIgnoringCase(unit.name, name) && Applies(unit, kind)) {
+        if (SameIgnoringAsciiCase(unit.name, name) && Applies(unit, kind)) {
             return &unit;
         }
     }
     return nullptr;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 std::size_t CountDigits(std::string_view text, std::size_t from) {
     std::size_t end = from;
-    while (end < text.size() && IsDigit(text[end])) {
+    while (end < text.size() && IsAsciiDigit(text[end])) {
         ++end;
     }
     return end - from;
@@ -66,13 +44,13 @@ bool IsMark(std::string_view text, std::size_t at) {
     if (c == '.' || c == ',') {
         return true;
     }
-    const char letter = Lowercase(c);
-    return (letter == 'k' || letter == 'm') && at + 1 < text.size() && IsDigit(text[at + 1]);
+    const char letter = AsciiLowercase(c);
+    return (letter == 'k' || letter == 'm') && at + 1 < text.size() && IsAsciiDigit(text[at + 1]);
 }
 
 bool AllLetters(std::string_view text) {
     for (char c : text) {
-        if (!IsLetter(c)) {
+        if (!IsAsciiLetter(c)) {
             return false;
         }
     }
@@ -156,7 +134,7 @@ ParsedQuantity ParseQuantity(std::string_view text, QuantityKind kind) {
     if (text.empty()) {
         return Failure(QuantityError::Empty);
     }
-    if (text.front() == '-' && text.size() > 1 && IsDigit(text[1])) {
+    if (text.front() == '-' && text.size() > 1 && IsAsciiDigit(text[1])) {
         return Failure(QuantityError::Negative);
     }
     const std::size_t wholeDigits = CountDigits(text, 0);
@@ -171,7 +149,7 @@ ParsedQuantity ParseQuantity(std::string_view text, QuantityKind kind) {
         if (fraction.empty()) {
             return Failure(QuantityError::NotANumber);
         }
-        if (IsLetter(text[position])) {
+        if (IsAsciiLetter(text[position])) {
             // The engineer's "115k2": the unit's letter stands for the mark.
             unitText = text[position];
         }

@@ -1,5 +1,7 @@
 #include "quoted_argument.h"
 
+#include "integer_text.h"
+
 #include <cstdint>
 
 namespace ubrr {
@@ -47,7 +49,6 @@ std::size_t PrintableSequenceLength(std::string_view text, std::size_t at) {
 } // namespace
 
 std::string QuotedArgument(std::string_view argument) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string quoted = "„";
     std::size_t shown = 0; // characters of the argument shown so far
     for (std::size_t at = 0; at < argument.size(); ++shown) {
@@ -61,10 +62,7 @@ std::string QuotedArgument(std::string_view argument) {
             at += length;
             continue;
         }
-        const auto byte = static_cast<std::uint8_t>(argument[at++]);
-        quoted += "\\x";
-        quoted.push_back(kHex[byte >> 4]);
-        quoted.push_back(kHex[byte & 0x0F]);
+        quoted += "\\x" + HexText(static_cast<std::uint8_t>(argument[at++]), 2);
     }
     quoted += "”";
     return quoted;

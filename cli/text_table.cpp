@@ -3,6 +3,9 @@
 #include <algorithm>
 
 namespace ubrr {
+namespace {
+
+// Characters of UTF-8 text, not bytes.
 std::size_t CharacterCount(const std::string& text) {
     // Every UTF-8 character has exactly one byte that is not a continuation byte.
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -10,17 +13,20 @@ std::size_t CharacterCount(const std::string& text) {
     }));
 }
 
+} // namespace
+
 std::string WrappedList(const std::string& head, const std::vector<std::string>& items,
-                        const std::string& separator, std::size_t width) {
+                        const std::string& separator, std::size_t width,
+                        const std::string& indent) {
     std::string text = head;
     std::size_t lineLength = CharacterCount(head);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string piece = items[i] + (i + 1 < items.size() ? separator : "");
         const std::string trimmed = piece.substr(0, piece.find_last_not_of(' ') + 1);
-        if (lineLength + CharacterCount(trimmed) > width && lineLength > 2) {
+        if (lineLength + CharacterCount(trimmed) > width && lineLength > CharacterCount(indent)) {
             text.erase(text.find_last_not_of(' ') + 1);
-            text += "\n  ";
-            lineLength = 2;
+            text += "\n" + indent;
+            lineLength = CharacterCount(indent);
         }
         text += piece;
         lineLength += CharacterCount(piece);

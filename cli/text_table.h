@@ -6,15 +6,13 @@
 
 namespace ubrr {
 
-// Characters of UTF-8 text, not bytes.
-std::size_t CharacterCount(const std::string& text);
-
 // `head` and the items one after another, separated by `separator`, broken
 // into lines of at most `width` characters (where an item allows), later
-// lines indented by two spaces; ends with a newline.
+// lines starting with `indent`; ends with a newline.
 //   "Liczby: ", {"1", "2", "3"}, ", ", 13 -> "Liczby: 1, 2,\n  3\n"
 std::string WrappedList(const std::string& head, const std::vector<std::string>& items,
-                        const std::string& separator, std::size_t width);
+                        const std::string& separator, std::size_t width,
+                        const std::string& indent = "  ");
 
 // Rows of cells written as columns, two spaces apart, each column as wide as
 // its widest cell counted in characters (UTF-8), not bytes.

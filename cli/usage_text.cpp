@@ -1,8 +1,26 @@
 #include "usage_text.h"
 
+#include "nearest_standard_rate.h"
+#include "text_table.h"
 #include "ubrr_version.h"
 
 namespace ubrr {
+namespace {
+
+// "Bez PRĘDKOŚCI: 300, 600, …, 500000 i 1000000 bit/s." from the list itself,
+// so the help cannot fall behind it.
+std::string DefaultRatesSentence() {
+    constexpr std::size_t kLineWidth = 80;
+    const std::vector<std::uint32_t> rates = StandardRates();
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i + 1 < rates.size(); ++i) {
+        items.push_back(std::to_string(rates[i]));
+    }
+    items.back() += " i " + std::to_string(rates.back()) + " bit/s.";
+    return WrappedList("Bez PRĘDKOŚCI: ", items, ", ", kLineWidth, "");
+}
+
+} // namespace
 
 std::string HelpText() {
     return "Użycie: ubrr ZEGAR [PRĘDKOŚĆ...] [--family F] [--sync] [--bits N | --frame 8N1]\n"
@@ -11,17 +29,16 @@ std::string HelpText() {
            "            [--peer-error PROC | --peer ZEGAR[,RODZINA][,normal|double]]\n"
            "            [--peer-window DÓŁ,GÓRA]\n"
            "       ubrr decode ZEGAR WARTOŚĆ [BSCALE] [--family F] [--double]\n"
-           "       ubrr crystals PRĘDKOŚĆ... [--family F] [--frame 8N1] [--max-error PROC]\n"
-           "            [--min ZEGAR] [--max ZEGAR]\n"
+           "       ubrr crystals PRĘDKOŚĆ... [--family F] [--bits N | --frame 8N1]\n"
+           "            [--max-error PROC] [--min ZEGAR] [--max ZEGAR]\n"
            "       ubrr --window | --family list | --help | --version\n"
            "\n"
            "Oblicza wartość rejestru UBRR układu USART dla częstotliwości zegara ZEGAR\n"
            "i prędkości transmisji PRĘDKOŚĆ, w trybie normalnym (dzielnik 16) i podwójnej\n"
            "prędkości (dzielnik 8): najlepszą wartość rejestru 0…4095, rzeczywistą\n"
            "prędkość, błąd w procentach i werdykt: w tolerancji (w zalecanym błędzie\n"
-           "odbiornika), na granicy (do połowy okna odbiornika) albo poza tolerancją.\n"
-           "Bez PRĘDKOŚCI: 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400,\n"
-           "57600, 76800, 115200, 230400, 250000, 500000 i 1000000 bit/s.\n"
+           "odbiornika), na granicy (do połowy okna odbiornika) albo poza tolerancją.\n" +
+           DefaultRatesSentence() +
            "\n"
            "Liczby: całkowite lub z kropką albo przecinkiem dziesiętnym, z jednostką\n"
            "(ZEGAR: Hz, k, kHz, M, MHz; PRĘDKOŚĆ: k, M; wielkość liter dowolna), np.\n"
@@ -41,7 +58,8 @@ std::string HelpText() {
            "  --format F       text (dla ludzi, przecinek według ustawień regionalnych),\n"
            "                   tsv lub json (dla skryptów, zawsze kropka)\n"
            "  --header         nagłówek C z wartością rejestru dla jednej PRĘDKOŚCI\n"
-           "  --prefix NAZWA   przedrostek makr nagłówka (domyślnie UBRR)\n"
+           "  --prefix NAZWA   przedrostek makr nagłówka (domyślnie UBRR, dla baud16\n"
+           "                   i xmega USART)\n"
            "  -o, --output P   zapis do pliku P: cały albo wcale\n"
            "  --peer-error P   błąd drugiej strony łącza w %, np. 0 dla dokładnego\n"
            "                   adaptera USB: sprawdza oba kierunki w całych oknach\n"

@@ -1,19 +1,8 @@
 #include "usart_family.h"
 
-#include <algorithm>
-#include <cctype>
+#include "ascii_text.h"
 
 namespace ubrr {
-namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-} // namespace
 
 const std::vector<FamilyName>& FamilyNames() {
     static const std::vector<FamilyName> names = {
@@ -45,7 +34,7 @@ std::string_view FamilyKeyword(UsartFamily family) {
 
 std::optional<UsartFamily> FindFamily(std::string_view name) {
     for (const FamilyName& known : FamilyNames()) {
-        if (SameIgnoringCase(known.name, name)) {
+        if (SameIgnoringAsciiCase(known.name, name)) {
             return known.family;
         }
     }

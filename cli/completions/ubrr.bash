@@ -31,7 +31,7 @@ _ubrr() {
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W '--family --sync --bits --frame --tolerance --wide --format
             --header --prefix -o --output --peer --peer-error --peer-window --double --max-error
-            --min --max --window --help --version --' -- "$cur")
+            --min --max --window -h --help -V --version --' -- "$cur")
     elif ((COMP_CWORD == 1)); then
         mapfile -t COMPREPLY < <(compgen -W 'decode crystals' -- "$cur")
     fi

@@ -57,6 +57,7 @@ BAD_ARGUMENTS = [
      "do 32 znaków)"),
     (["16MHz", "9600", "--prefix", "GPS"], "--prefix działa tylko z --header"),
     (["16MHz", "-o"], "opcja -o wymaga wartości"),
+    (["16MHz", "-o", ""], "opcja -o wymaga nazwy pliku"),
     (["16MHz", "9600", "MHz"], "prędkość transmisji „MHz”: to nie jest liczba"),
     (["16MHz", "9600", "--", "--bits"], "prędkość transmisji „--bits”: to nie jest liczba"),
     # A long argument is cut, so the message stays readable.
@@ -101,8 +102,14 @@ BAD_ARGUMENTS = [
      "--peer-window „4,3.9”: podaj okno odbiornika jako DÓŁ,GÓRA w procentach, np. -4,3.9"),
     (["16MHz", "--peer-error", "0", "--format", "tsv"],
      "--peer i --peer-error działają z formatem text lub json"),
+    (["16MHz", "9600", "--peer-error", "0", "--header"],
+     "--peer i --peer-error nie działają z --header"),
     (["crystals"], "crystals: podaj co najmniej jedną prędkość, np. ubrr crystals 9600 115200"),
     (["crystals", "9600", "--min", "20M", "--max", "10M"], "--min większe niż --max"),
+    (["crystals", "9600", "--min", "1.5"], "--min: częstotliwość zegara „1.5”: wartość musi być "
+                                           "całkowitą liczbą Hz"),
+    (["crystals", "9600", "--max-error", "0"], "--max-error „0”: podaj procent większy od 0 i "
+                                               "nie większy niż 100, np. 0.5"),
     (["crystals", "9600", "--header"], "crystals nie przyjmuje opcji --header"),
     (["16MHz", "9600", "--sync", "--header"], "--sync nie działa z --header (nagłówek podaje "
                                               "tryb asynchroniczny)"),
@@ -157,6 +164,10 @@ EXIT_CODES = [
     (["8MHz", "115200", "--peer-error", "-0.2"], 0, ""),
     (["8MHz", "115200", "--peer-error", "0.5"], 1, ""),
     (["16MHz", "115200", "--peer", "16MHz,classic,double"], 0, ""),
+    # Double speed is +2.124 % off: within the usual windows of an exact peer,
+    # outside a peer window of ±1 %, as normal speed at -3.549 % is.
+    (["16MHz", "115200", "--peer-error", "0"], 0, ""),
+    (["16MHz", "115200", "--peer-error", "0", "--peer-window", "-1,1"], 1, ""),
 ]
 
 
@@ -212,6 +223,12 @@ class Results(unittest.TestCase):
         text = run("16MHz", "115200", "--peer-error", "-2").stdout
         self.assertIn("  115200  podwójny  nadawanie  1.04208  0.96000…1.03896   +8.208   -0.312  "
                       "nie działa\n", text)
+        # A peer given by its clock: the mode asked for and its own error.
+        peer = ["16MHz", "115200", "--peer", "14,7456MHz,atmega4809,double"]
+        self.assertIn("zegar 14745600 Hz, USART baud16, jej tryb i błąd:\n"
+                      "  115200 bit/s: podwójny, 0.000 %\n", run(*peer).stdout)
+        link = json.loads(run(*peer, "--format", "json").stdout)["rates"][0]["link"]
+        self.assertEqual(link["peer_mode"], "double")
 
     def test_decode_gives_the_rate_and_its_standard_neighbour(self):
         self.assertEqual(run("decode", "8MHz", "12").stdout,
@@ -372,6 +389,19 @@ class Results(unittest.TestCase):
         self.assertEqual(reports[10]["normal"]["verdict"], "marginal")
         self.assertEqual(reports[12]["normal"]["error_percent"], -3.549)
         self.assertFalse(reports[12]["usable"])
+
+    def test_sync_is_a_third_row_never_recommended(self):
+        lines = run("8MHz", "38400", "--sync", "--format", "tsv").stdout.splitlines()
+        header = lines[0].split("\t")
+        for line in lines[1:]:
+            with self.subTest(line=line):
+                self.assertEqual(len(line.split("\t")), len(header))
+        rows = {row["mode"]: row for row in (dict(zip(header, line.split("\t")))
+                                             for line in lines[1:])}
+        self.assertEqual(list(rows), ["normal", "double", "sync"])
+        self.assertEqual((rows["sync"]["ubrr"], rows["sync"]["recommended"]), ("103", "false"))
+        self.assertIn("   38400  synchr.    103    38461.538  +0.160  bez werdyktu\n",
+                      run("8MHz", "38400", "--sync").stdout)
 
     def test_tsv_has_the_fields_of_the_json_modes(self):
         lines = run("16MHz", "9600", "--format", "tsv").stdout.splitlines()
@@ -534,7 +564,13 @@ class PolishLocale(unittest.TestCase):
         cls.directory.cleanup()
 
     def test_text_and_window_use_the_comma(self):
-        self.assertIn("9615,385  +0,160", run("16MHz", "9600", locale_env=self.env).stdout)
+        for arguments, expected in [
+                (["16MHz", "9600"], "9615,385  +0,160"),
+                (["decode", "8MHz", "12"], "Rzeczywista prędkość: 38461,538 bit/s\n"),
+                (["crystals", "9600"], "   1843200    11 n 0,000  w tolerancji"),
+                (["16MHz", "115200", "--peer-error", "0"], "1,02124  0,96000…1,03896")]:
+            with self.subTest(arguments=arguments):
+                self.assertIn(expected, run(*arguments, locale_env=self.env).stdout)
         self.assertTrue(run("--window", locale_env=self.env).stdout.startswith(
             "1 MHz\t300\t207,333333333333\t207  0xCF\t0,161030595813209\n"))
 
@@ -563,6 +599,36 @@ class PolishLocale(unittest.TestCase):
         self.assertEqual(result.stderr, b'ubrr: predkosc transmisji "x": to nie jest liczba\n')
         self.assertIn("9600  podwójny".encode("iso-8859-1"),
                       self.raw("en_US.ISO-8859-1", "16MHz", "9600").stdout)
+
+
+class TurkishLocale(unittest.TestCase):
+    """Names are matched in ASCII whatever the locale: in Turkish 'I' lowers
+    to a dotless ı and 'i' raises to a dotted İ, which no name has."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.directory = tempfile.TemporaryDirectory()
+        built = subprocess.run(["localedef", "-i", "tr_TR", "-f", "ISO-8859-9",
+                                os.path.join(cls.directory.name, "tr_TR.ISO-8859-9")],
+                               capture_output=True, check=False)
+        if built.returncode != 0:
+            cls.directory.cleanup()
+            raise unittest.SkipTest("localedef cannot build tr_TR.ISO-8859-9")
+        cls.env = dict(os.environ, LOCPATH=cls.directory.name, LC_ALL="tr_TR.ISO-8859-9")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.directory.cleanup()
+
+    def test_names_with_i_in_either_case(self):
+        for arguments in [["16MHz", "9600", "--family", "CLASSIC"],
+                          ["16MHz", "9600", "--family", "ATTINY412"],
+                          ["16MHz", "9600", "--peer", "16MHz,CLASSIC"]]:
+            with self.subTest(arguments=arguments):
+                # Bytes: the output is in the locale's ISO-8859-9.
+                result = subprocess.run([*PROGRAM, *arguments], capture_output=True,
+                                        env=self.env, check=False)
+                self.assertEqual(result.returncode, 0, result.stderr.decode("iso-8859-9"))
 
 
 ZSH_MATCHES = r"""
@@ -620,11 +686,26 @@ class Completions(unittest.TestCase):
             with self.subTest(line=line):
                 self.assertEqual(self.zsh_matches(line), expected)
 
-    def test_bash_offers_every_family_the_program_knows(self):
+    def shells(self):
+        """Each shell's completer, zsh where it is installed."""
+        yield "bash", self.bash_matches
+        if shutil.which("zsh") is not None:
+            yield "zsh", self.zsh_matches
+
+    def test_both_shells_offer_every_family_the_program_knows(self):
         # The completion files list the names by hand; a chip added to the
         # program must reach them too.
         names = {line.split()[0] for line in run("--family", "list").stdout.splitlines()}
-        self.assertEqual(self.bash_matches("ubrr 16MHz --family "), names | {"list"})
+        for shell, matches in self.shells():
+            with self.subTest(shell=shell):
+                self.assertEqual(matches("ubrr 16MHz --family "), names | {"list"})
+
+    def test_both_shells_offer_every_option_the_help_names(self):
+        options = set(re.findall(r"(?<![\w-])(--?[A-Za-z][\w-]*)", run("--help").stdout))
+        self.assertIn("-h", options)
+        for shell, matches in self.shells():
+            with self.subTest(shell=shell):
+                self.assertEqual(options - matches("ubrr 16MHz -"), set())
 
 
 class ManualPage(unittest.TestCase):
