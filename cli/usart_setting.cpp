@@ -48,23 +48,32 @@ UsartSetting BestSyncSetting(UsartFamily family, std::uint32_t clockHz, std::uin
     return Chosen(divider, steps, static_cast<std::uint32_t>(steps - 1), 0);
 }
 
+std::uint32_t LargestSettingValue(UsartFamily family) {
+    switch (family) {
+    case UsartFamily::Baud16:
+        return kLargestBaud16;
+    case UsartFamily::Xmega:
+        return kLargestBsel;
+    case UsartFamily::Classic:
+        break;
+    }
+    return kLargestRegisterValue;
+}
+
 SettingProblem CheckSetting(UsartFamily family, std::uint32_t value, int scale, SpeedMode mode) {
     if (family != UsartFamily::Xmega && scale != 0) {
         return SettingProblem::ScaleOutOfRange;
     }
+    if (value > LargestSettingValue(family)) {
+        return SettingProblem::ValueTooLarge;
+    }
     switch (family) {
     case UsartFamily::Classic:
-        return value > kLargestRegisterValue ? SettingProblem::ValueTooLarge : SettingProblem::None;
+        return SettingProblem::None;
     case UsartFamily::Baud16:
-        if (value > kLargestBaud16) {
-            return SettingProblem::ValueTooLarge;
-        }
         return value < kSmallestBaud16 ? SettingProblem::BaudBelowMinimum : SettingProblem::None;
     case UsartFamily::Xmega:
         break;
-    }
-    if (value > kLargestBsel) {
-        return SettingProblem::ValueTooLarge;
     }
     if (scale < kSmallestBscale || scale > kLargestBscale) {
         return SettingProblem::ScaleOutOfRange;

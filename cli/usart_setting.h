@@ -40,6 +40,12 @@ enum class SettingProblem {
     ScaleTooFineForFrame, // a negative BSCALE that the frame rule forbids at this BSEL
 };
 
+// The largest value the family's register takes: UBRR and BSEL 4095, BAUD
+// 65535.
+std::uint32_t LargestSettingValue(UsartFamily family);
+
+// The one range check of a setting as given; the parsers check only how it
+// is written.
 SettingProblem CheckSetting(UsartFamily family, std::uint32_t value, int scale, SpeedMode mode);
 
 // The asynchronous rate of a setting that CheckSetting accepts: 8 MHz, UBRR
