@@ -24,9 +24,8 @@ UsartSetting BestSetting(UsartFamily family, std::uint32_t clockHz, std::uint32_
         return Chosen(divider, steps, static_cast<std::uint32_t>(steps), 0);
     }
     case UsartFamily::Xmega: {
-        const XmegaSetting setting = ClosestXmegaSetting(clockHz, baud, mode);
-        return UsartSetting{setting.bsel, setting.bscale,
-                            SettingRate(family, clockHz, setting.bsel, setting.bscale, mode)};
+        const XmegaChoice choice = ClosestXmegaSetting(clockHz, baud, mode);
+        return UsartSetting{choice.setting.bsel, choice.setting.bscale, choice.rate};
     }
     case UsartFamily::Classic:
         break;
