@@ -11,17 +11,6 @@
 namespace ubrr {
 namespace {
 
-bool ExactAtEveryRate(std::uint32_t clockHz, const std::vector<std::uint32_t>& rates,
-                      UsartFamily family, SpeedMode mode) {
-    for (const std::uint32_t rate : rates) {
-        const Fraction actual = BestSetting(family, clockHz, rate, mode).actualRate;
-        if (Compare(actual, Fraction{false, rate, 1}) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The largest whole divider f / (S * rate) a family can set: UBRR + 1,
 // BAUD / 64, 2^7 (BSEL + 1). No clock above S * rate times it is exact.
 std::uint64_t LargestWholeDivider(UsartFamily family) {
@@ -79,7 +68,9 @@ std::vector<std::uint32_t> ExactClocks(const std::vector<std::uint32_t>& rates, 
     for (std::uint64_t clock = std::max<std::uint64_t>(first, *step); clock <= last;
          clock += *step) {
         const auto clockHz = static_cast<std::uint32_t>(clock);
-        if (ExactAtEveryRate(clockHz, rates, family, mode)) {
+        if (std::all_of(rates.begin(), rates.end(), [&](std::uint32_t rate) {
+                return GivesExactly(family, clockHz, rate, mode);
+            })) {
             clocks.push_back(clockHz);
         }
     }

@@ -35,6 +35,11 @@ UsartSetting BestSetting(UsartFamily family, std::uint32_t clockHz, std::uint32_
     return Chosen(divider, steps, static_cast<std::uint32_t>(steps - 1), 0);
 }
 
+bool GivesExactly(UsartFamily family, std::uint32_t clockHz, std::uint32_t baud, SpeedMode mode) {
+    const Fraction actual = BestSetting(family, clockHz, baud, mode).actualRate;
+    return Compare(actual, Fraction{false, baud, 1}) == 0;
+}
+
 UsartSetting BestSyncSetting(UsartFamily family, std::uint32_t clockHz, std::uint32_t baud) {
     if (family == UsartFamily::Baud16) {
         const StepDivider divider = Baud16SyncDivider(clockHz);

@@ -24,6 +24,10 @@ struct UsartSetting {
 UsartSetting BestSetting(UsartFamily family, std::uint32_t clockHz, std::uint32_t baud,
                          SpeedMode mode);
 
+// Whether BestSetting gives `baud` at exactly 0 %: 14.7456 MHz, 115200 bit/s,
+// classic, normal speed -> yes (UBRR 7); 16 MHz -> no.
+bool GivesExactly(UsartFamily family, std::uint32_t clockHz, std::uint32_t baud, SpeedMode mode);
+
 // The same for synchronous master mode (also the USART's SPI master mode),
 // where the clock travels with the data: classic UBRR with f / (2 (UBRR + 1)),
 // baud16 BAUD with f / (2 BAUD[15:6]) and the fraction bits zero, xmega BSEL
