@@ -10,7 +10,6 @@ namespace {
 CrystalReport ReportCrystal(const CrystalQuestion& question, std::uint32_t clockHz) {
     CrystalReport crystal;
     crystal.clockHz = clockHz;
-    crystal.exact = true;
     for (const std::uint32_t rate : question.rates) {
         crystal.rates.push_back(
             ReportRate(RateQuestion{question.family, clockHz, rate, question.tolerance, false}));
@@ -19,7 +18,6 @@ CrystalReport ReportCrystal(const CrystalQuestion& question, std::uint32_t clock
         if (CompareMagnitudes(mode.errorPercent, crystal.largestErrorPercent) > 0) {
             crystal.largestErrorPercent = mode.errorPercent;
         }
-        crystal.exact = crystal.exact && mode.errorPercent.magnitude == 0;
     }
     return crystal;
 }

@@ -14,8 +14,7 @@ struct CrystalReport {
     std::uint32_t clockHz = 0;
     std::vector<RateReport> rates;
     Verdict worst = Verdict::Ok;
-    Fraction largestErrorPercent; // of the recommended modes, in magnitude
-    bool exact = false;           // every rate at 0 %
+    Fraction largestErrorPercent; // of the recommended modes, in magnitude; 0: all exact
 };
 
 // The exact rule for a custom clock in one mode: the step every 0 % clock is
