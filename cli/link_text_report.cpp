@@ -61,8 +61,7 @@ void WriteLinkTextReport(std::ostream& out, const std::vector<RateReport>& repor
             const ModeLink& link = LinkOf(*report.link, mode);
             table.addRow(DirectionRow(report, mode, "nadawanie", link.check.toPeer, link.peerWindow,
                                       decimalMark));
-            table.addRow(DirectionRow(report, mode, "odbiór", link.check.fromPeer,
-                                      WholeReceiverWindow(report.tolerance.frameBits, mode),
+            table.addRow(DirectionRow(report, mode, "odbiór", link.check.fromPeer, link.ownWindow,
                                       decimalMark));
         }
     }
