@@ -35,12 +35,6 @@ bool BetterCrystal(const CrystalReport& a, const CrystalReport& b) {
     return errors != 0 ? errors < 0 : a.clockHz < b.clockHz;
 }
 
-ExactClockRule RuleFor(const CrystalQuestion& question, SpeedMode mode, std::uint32_t mostHz) {
-    return ExactClockRule{mode, ExactClockStep(question.rates, mode),
-                          ExactClocks(question.rates, question.family, mode,
-                                      std::max(question.fewestHz, 1U), mostHz)};
-}
-
 } // namespace
 
 CrystalAnswer FindCrystals(const CrystalQuestion& question) {
@@ -58,8 +52,10 @@ CrystalAnswer FindCrystals(const CrystalQuestion& question) {
         }
     }
     std::stable_sort(answer.crystals.begin(), answer.crystals.end(), BetterCrystal);
-    answer.normal = RuleFor(question, SpeedMode::Normal, mostHz);
-    answer.doubleSpeed = RuleFor(question, SpeedMode::Double, mostHz);
+    answer.normal =
+        ExactClocks(question.rates, question.family, SpeedMode::Normal, question.fewestHz, mostHz);
+    answer.doubleSpeed =
+        ExactClocks(question.rates, question.family, SpeedMode::Double, question.fewestHz, mostHz);
     return answer;
 }
 

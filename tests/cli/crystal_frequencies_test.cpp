@@ -51,6 +51,13 @@ const ExactClocksExample kExactClocks[] = {
      1,
      8000000,
      {1843200, 3686400, 5529600, 7372800}},
+    {"no lower end given",
+     {9600, 115200},
+     UsartFamily::Classic,
+     SpeedMode::Normal,
+     0,
+     4000000,
+     {1843200, 3686400}},
     {"double speed, from 2 MHz",
      {9600, 115200},
      UsartFamily::Classic,
@@ -81,7 +88,8 @@ TEST(ExactClocks, MultiplesThatTheRegisterReaches) {
     for (const auto& example : kExactClocks) {
         SCOPED_TRACE(example.name);
         EXPECT_EQ(ExactClocks(example.rates, example.family, example.mode, example.fewestHz,
-                              example.mostHz),
+                              example.mostHz)
+                      .clocks,
                   example.expected);
     }
 }
@@ -90,7 +98,7 @@ TEST(ExactClocks, EveryListedClockGivesZeroErrorAtEveryRate) {
     const Clocks rates = {9600, 57600, 115200};
     for (const UsartFamily family :
          {UsartFamily::Classic, UsartFamily::Baud16, UsartFamily::Xmega}) {
-        const Clocks clocks = ExactClocks(rates, family, SpeedMode::Normal, 1, 40000000);
+        const Clocks clocks = ExactClocks(rates, family, SpeedMode::Normal, 1, 40000000).clocks;
         ASSERT_FALSE(clocks.empty());
         for (const std::uint32_t clockHz : clocks) {
             for (const std::uint32_t rate : rates) {
