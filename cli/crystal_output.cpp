@@ -115,8 +115,7 @@ void WriteCrystalsJson(std::ostream& out, const CrystalQuestion& question,
         for (const RateReport& report : crystal.rates) {
             const ModeReport& mode = RecommendedMode(report);
             out << inner << "{\"baud\": " << report.baud << ", \"mode\": \"" << ModeKey(mode.mode)
-                << "\", " << JsonRegisterMembers(report.family, mode.setting)
-                << ", \"actual_baud\": " << RateText(mode.setting.actualRate, '.')
+                << "\", " << JsonSettingMembers(report.family, mode.setting)
                 << ", \"error_percent\": " << PercentText(mode.errorPercent, '.', false)
                 << ", \"verdict\": \"" << VerdictKey(mode.verdict) << "\"}";
             inner = ", ";

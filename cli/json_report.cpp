@@ -15,8 +15,7 @@ constexpr int kJsonSchema = 2;
 // no string needs escaping.
 void WriteSetting(std::ostream& out, UsartFamily family, const UsartSetting& setting,
                   const Fraction& errorPercent) {
-    out << '{' << JsonRegisterMembers(family, setting)
-        << ", \"actual_baud\": " << RateText(setting.actualRate, '.')
+    out << '{' << JsonSettingMembers(family, setting)
         << ", \"error_percent\": " << PercentText(errorPercent, '.', false);
 }
 

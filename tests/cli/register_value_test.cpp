@@ -99,9 +99,12 @@ TEST(RegisterFields, XmegaBytesCarryTheScale) {
     ASSERT_EQ(fields.size(), 5U);
     EXPECT_EQ(fields[3].text, "0x2E"); // BAUDCTRLA = 2094 & 0xFF
     EXPECT_EQ(fields[4].text, "0x98"); // -7 -> 0x9, 2094 >> 8 = 8
-    EXPECT_EQ(JsonRegisterMembers(UsartFamily::Baud16, UsartSetting{694, 0, {}}),
+    // 64 * 20 MHz / (16 * 694) = 40000000/347 bit/s
+    EXPECT_EQ(JsonSettingMembers(UsartFamily::Baud16,
+                                 UsartSetting{694, 0, Fraction{false, 40000000, 347}}),
               "\"baud_register\": 694, \"baud_register_hex\": \"0x02B6\", "
-              "\"baud_register_high\": \"0x02\", \"baud_register_low\": \"0xB6\"");
+              "\"baud_register_high\": \"0x02\", \"baud_register_low\": \"0xB6\", "
+              "\"actual_baud\": 115273.775");
 }
 
 TEST(ParsePeerClock, ReadFromTheEndSoADecimalCommaStays) {
