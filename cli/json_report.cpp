@@ -32,7 +32,7 @@ void WriteMode(std::ostream& out, UsartFamily family, const ModeReport& mode) {
 }
 
 void WriteDirection(std::ostream& out, const LinkDirection& direction) {
-    out << "{\"ratio\": " << FixedPointText(direction.ratio, 5, '.')
+    out << "{\"ratio\": " << RatioText(direction.ratio, '.')
         << ", \"slow_margin_points\": " << PercentText(direction.slowMarginPoints, '.', false)
         << ", \"fast_margin_points\": " << PercentText(direction.fastMarginPoints, '.', false)
         << ", \"works\": " << (direction.works ? "true" : "false") << '}';

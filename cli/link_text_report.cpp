@@ -6,12 +6,6 @@
 namespace ubrr {
 namespace {
 
-constexpr int kRatioDecimals = 5;
-
-std::string RatioText(const Fraction& ratio, char decimalMark) {
-    return FixedPointText(ratio, kRatioDecimals, decimalMark);
-}
-
 std::vector<std::string> DirectionRow(const RateReport& report, SpeedMode mode,
                                       const char* direction, const LinkDirection& link,
                                       const ReceiverWindow& window, char decimalMark) {
