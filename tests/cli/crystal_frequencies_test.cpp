@@ -82,6 +82,17 @@ const ExactClocksExample kExactClocks[] = {
      4900000,
      32000000,
      {4900800, 4905600, 4910400}},
+    // 19660000...19671000 holds f / 4800 = 4096, 4097 and 4098; the XMEGA
+    // reaches 4096 (BSEL 4095) and 4098 (BSCALE 1, BSEL 2048), but 4097 is
+    // odd, so no BSCALE above 0 gives it, and beyond the 4096 steps that
+    // BSCALE 0 and the negative ones reach.
+    {"xmega: divider 4097 has no pair",
+     {300},
+     UsartFamily::Xmega,
+     SpeedMode::Normal,
+     19660000,
+     19671000,
+     {19660800, 19670400}},
 };
 
 TEST(ExactClocks, MultiplesThatTheRegisterReaches) {
