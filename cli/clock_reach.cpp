@@ -39,8 +39,7 @@ ClockReach ReachOfClock(UsartFamily family, std::uint32_t clockHz, SpeedMode mod
     reach.fastest = SettingRate(family, clockHz, fastest.value, fastest.scale, mode);
     reach.slowest = SettingRate(family, clockHz, slowest.value, slowest.scale, mode);
     for (const std::uint32_t rate : StandardRates()) {
-        const Fraction actual = BestSetting(family, clockHz, rate, mode).actualRate;
-        if (Compare(actual, Fraction{false, rate, 1}) == 0) {
+        if (GivesExactly(family, clockHz, rate, mode)) {
             reach.exactStandardRates.push_back(rate);
         }
     }

@@ -69,7 +69,10 @@ std::string ReadDecodeOperands(const std::vector<std::string>& operands, Request
     const std::string scaleText = operands.size() > 2 ? operands[2] : "0";
     const std::optional<int> scale = ParseBscale(scaleText);
     if (!scale) {
-        return "BSCALE " + QuotedArgument(scaleText) + ": dozwolone od -7 do 7";
+        // Only the XMEGA gets here (the others' BSCALE is "0"); its range says
+        // what to write instead.
+        return SettingProblemMessage(request.family, SettingProblem::ScaleOutOfRange, operands[1],
+                                     scaleText);
     }
     request.registerValue = *value;
     request.registerScale = *scale;

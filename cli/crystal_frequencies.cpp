@@ -11,17 +11,6 @@
 namespace ubrr {
 namespace {
 
-bool ExactAtEveryRate(std::uint32_t clockHz, const std::vector<std::uint32_t>& rates,
-                      UsartFamily family, SpeedMode mode) {
-    for (const std::uint32_t rate : rates) {
-        const Fraction actual = BestSetting(family, clockHz, rate, mode).actualRate;
-        if (Compare(actual, Fraction{false, rate, 1}) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The largest whole divider f / (S * rate) a family can set: UBRR + 1,
 // BAUD / 64, 2^7 (BSEL + 1). No clock above S * rate times it is exact.
 std::uint64_t LargestWholeDivider(UsartFamily family) {
@@ -64,26 +53,28 @@ std::optional<std::uint32_t> ExactClockStep(const std::vector<std::uint32_t>& ra
     return static_cast<std::uint32_t>(step);
 }
 
-std::vector<std::uint32_t> ExactClocks(const std::vector<std::uint32_t>& rates, UsartFamily family,
-                                       SpeedMode mode, std::uint32_t fewestHz,
-                                       std::uint32_t mostHz) {
-    std::vector<std::uint32_t> clocks;
-    const auto step = ExactClockStep(rates, mode);
+ExactClockRule ExactClocks(const std::vector<std::uint32_t>& rates, UsartFamily family,
+                           SpeedMode mode, std::uint32_t fewestHz, std::uint32_t mostHz) {
+    ExactClockRule rule{mode, ExactClockStep(rates, mode), {}};
+    const std::optional<std::uint32_t>& step = rule.stepHz;
     if (!step) {
-        return clocks;
+        return rule;
     }
     const std::uint32_t slowest = *std::min_element(rates.begin(), rates.end());
     const std::uint64_t last =
         std::min<std::uint64_t>(mostHz, LargestWholeDivider(family) * Divisor(mode) * slowest);
     const std::uint64_t first = (std::uint64_t{fewestHz} + *step - 1) / *step * *step;
+    // From fewestHz 0 the first multiple would be 0 Hz.
     for (std::uint64_t clock = std::max<std::uint64_t>(first, *step); clock <= last;
          clock += *step) {
         const auto clockHz = static_cast<std::uint32_t>(clock);
-        if (ExactAtEveryRate(clockHz, rates, family, mode)) {
-            clocks.push_back(clockHz);
+        if (std::all_of(rates.begin(), rates.end(), [&](std::uint32_t rate) {
+                return GivesExactly(family, clockHz, rate, mode);
+            })) {
+            rule.clocks.push_back(clockHz);
         }
     }
-    return clocks;
+    return rule;
 }
 
 } // namespace ubrr

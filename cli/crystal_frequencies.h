@@ -22,13 +22,21 @@ const std::vector<std::uint32_t>& SoldCrystalFrequencies();
 std::optional<std::uint32_t> ExactClockStep(const std::vector<std::uint32_t>& rates,
                                             SpeedMode mode);
 
-// The multiples of ExactClockStep within fewestHz...mostHz at which the
-// family's register really reaches every rate at 0 % (a multiple can need a
-// register beyond its range: 300 bit/s at 32 MHz needs UBRR 6666). 9600 and
-// 115200, classic, normal speed, up to 8 MHz: 1843200, 3686400, 5529600,
-// 7372800.
-std::vector<std::uint32_t> ExactClocks(const std::vector<std::uint32_t>& rates, UsartFamily family,
-                                       SpeedMode mode, std::uint32_t fewestHz,
-                                       std::uint32_t mostHz);
+// The exact rule for a custom clock in one mode: the step every 0 % clock is
+// a multiple of, and those multiples within the range that the register
+// really reaches.
+struct ExactClockRule {
+    SpeedMode mode = SpeedMode::Normal;
+    std::optional<std::uint32_t> stepHz;
+    std::vector<std::uint32_t> clocks;
+};
+
+// ExactClockStep, and its multiples within fewestHz...mostHz (fewestHz 0
+// counts as 1) at which the family's register really reaches every rate at
+// 0 % (a multiple can need a register beyond its range: 300 bit/s at
+// 19665600 Hz needs UBRR 4096). 9600 and 115200, classic, normal speed, up
+// to 8 MHz: step 1843200, clocks 1843200, 3686400, 5529600, 7372800.
+ExactClockRule ExactClocks(const std::vector<std::uint32_t>& rates, UsartFamily family,
+                           SpeedMode mode, std::uint32_t fewestHz, std::uint32_t mostHz);
 
 } // namespace ubrr

@@ -24,6 +24,11 @@ std::string SettingCell(const RateReport& report, char decimalMark) {
            PercentText(mode.errorPercent, decimalMark, true);
 }
 
+// Every rate at 0 % in its recommended mode.
+bool Exact(const CrystalReport& crystal) {
+    return crystal.largestErrorPercent.magnitude == 0;
+}
+
 void WriteRule(std::ostream& out, const ExactClockRule& rule, const CrystalQuestion& question,
                std::uint32_t mostHz) {
     out << "Tryb " << ModeName(rule.mode) << ": ";
@@ -83,7 +88,7 @@ void WriteCrystalsText(std::ostream& out, const CrystalQuestion& question,
         for (const RateReport& report : crystal.rates) {
             row.push_back(SettingCell(report, decimalMark));
         }
-        row.push_back(std::string(VerdictName(crystal.worst)) + (crystal.exact ? ", 0 %" : ""));
+        row.push_back(std::string(VerdictName(crystal.worst)) + (Exact(crystal) ? ", 0 %" : ""));
         table.addRow(std::move(row));
     }
     if (answer.crystals.empty()) {
@@ -104,14 +109,13 @@ void WriteCrystalsJson(std::ostream& out, const CrystalQuestion& question,
     const char* separator = "\n";
     for (const CrystalReport& crystal : answer.crystals) {
         out << separator << "    {\"clock_hz\": " << crystal.clockHz
-            << ", \"exact\": " << (crystal.exact ? "true" : "false") << ", \"worst_verdict\": \""
+            << ", \"exact\": " << (Exact(crystal) ? "true" : "false") << ", \"worst_verdict\": \""
             << VerdictKey(crystal.worst) << "\", \"settings\": [";
         const char* inner = "";
         for (const RateReport& report : crystal.rates) {
             const ModeReport& mode = RecommendedMode(report);
             out << inner << "{\"baud\": " << report.baud << ", \"mode\": \"" << ModeKey(mode.mode)
-                << "\", " << JsonRegisterMembers(report.family, mode.setting)
-                << ", \"actual_baud\": " << RateText(mode.setting.actualRate, '.')
+                << "\", " << JsonSettingMembers(report.family, mode.setting)
                 << ", \"error_percent\": " << PercentText(mode.errorPercent, '.', false)
                 << ", \"verdict\": \"" << VerdictKey(mode.verdict) << "\"}";
             inner = ", ";

@@ -10,7 +10,6 @@ namespace {
 CrystalReport ReportCrystal(const CrystalQuestion& question, std::uint32_t clockHz) {
     CrystalReport crystal;
     crystal.clockHz = clockHz;
-    crystal.exact = true;
     for (const std::uint32_t rate : question.rates) {
         crystal.rates.push_back(
             ReportRate(RateQuestion{question.family, clockHz, rate, question.tolerance, false}));
@@ -19,7 +18,6 @@ CrystalReport ReportCrystal(const CrystalQuestion& question, std::uint32_t clock
         if (CompareMagnitudes(mode.errorPercent, crystal.largestErrorPercent) > 0) {
             crystal.largestErrorPercent = mode.errorPercent;
         }
-        crystal.exact = crystal.exact && mode.errorPercent.magnitude == 0;
     }
     return crystal;
 }
@@ -35,12 +33,6 @@ bool BetterCrystal(const CrystalReport& a, const CrystalReport& b) {
     }
     const int errors = CompareMagnitudes(a.largestErrorPercent, b.largestErrorPercent);
     return errors != 0 ? errors < 0 : a.clockHz < b.clockHz;
-}
-
-ExactClockRule RuleFor(const CrystalQuestion& question, SpeedMode mode, std::uint32_t mostHz) {
-    return ExactClockRule{mode, ExactClockStep(question.rates, mode),
-                          ExactClocks(question.rates, question.family, mode,
-                                      std::max(question.fewestHz, 1U), mostHz)};
 }
 
 } // namespace
@@ -60,8 +52,10 @@ CrystalAnswer FindCrystals(const CrystalQuestion& question) {
         }
     }
     std::stable_sort(answer.crystals.begin(), answer.crystals.end(), BetterCrystal);
-    answer.normal = RuleFor(question, SpeedMode::Normal, mostHz);
-    answer.doubleSpeed = RuleFor(question, SpeedMode::Double, mostHz);
+    answer.normal =
+        ExactClocks(question.rates, question.family, SpeedMode::Normal, question.fewestHz, mostHz);
+    answer.doubleSpeed =
+        ExactClocks(question.rates, question.family, SpeedMode::Double, question.fewestHz, mostHz);
     return answer;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crystal_frequencies.h"
 #include "rate_report.h"
 
 #include <cstdint>
@@ -14,17 +15,7 @@ struct CrystalReport {
     std::uint32_t clockHz = 0;
     std::vector<RateReport> rates;
     Verdict worst = Verdict::Ok;
-    Fraction largestErrorPercent; // of the recommended modes, in magnitude
-    bool exact = false;           // every rate at 0 %
-};
-
-// The exact rule for a custom clock in one mode: the step every 0 % clock is
-// a multiple of, and those multiples within the range that the register
-// really reaches.
-struct ExactClockRule {
-    SpeedMode mode = SpeedMode::Normal;
-    std::optional<std::uint32_t> stepHz;
-    std::vector<std::uint32_t> clocks;
+    Fraction largestErrorPercent; // of the recommended modes, in magnitude; 0: all exact
 };
 
 struct CrystalQuestion {

@@ -32,8 +32,7 @@ void WriteDecodeText(std::ostream& out, const DecodeReport& report, char decimal
 void WriteDecodeJson(std::ostream& out, const DecodeReport& report) {
     out << "{\"family\": \"" << FamilyKeyword(report.family)
         << "\", \"clock_hz\": " << report.clockHz << ", \"mode\": \"" << ModeKey(report.mode)
-        << "\", " << JsonRegisterMembers(report.family, report.setting)
-        << ", \"actual_baud\": " << RateText(report.setting.actualRate, '.')
+        << "\", " << JsonSettingMembers(report.family, report.setting)
         << ", \"nearest_baud\": " << report.nearest.rate
         << ", \"error_percent\": " << PercentText(report.nearest.errorPercent, '.', false) << "}\n";
 }

@@ -15,8 +15,7 @@ constexpr int kJsonSchema = 2;
 // no string needs escaping.
 void WriteSetting(std::ostream& out, UsartFamily family, const UsartSetting& setting,
                   const Fraction& errorPercent) {
-    out << '{' << JsonRegisterMembers(family, setting)
-        << ", \"actual_baud\": " << RateText(setting.actualRate, '.')
+    out << '{' << JsonSettingMembers(family, setting)
         << ", \"error_percent\": " << PercentText(errorPercent, '.', false);
 }
 
@@ -33,7 +32,7 @@ void WriteMode(std::ostream& out, UsartFamily family, const ModeReport& mode) {
 }
 
 void WriteDirection(std::ostream& out, const LinkDirection& direction) {
-    out << "{\"ratio\": " << FixedPointText(direction.ratio, 5, '.')
+    out << "{\"ratio\": " << RatioText(direction.ratio, '.')
         << ", \"slow_margin_points\": " << PercentText(direction.slowMarginPoints, '.', false)
         << ", \"fast_margin_points\": " << PercentText(direction.fastMarginPoints, '.', false)
         << ", \"works\": " << (direction.works ? "true" : "false") << '}';

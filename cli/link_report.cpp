@@ -7,14 +7,15 @@ std::optional<ModeLink> LinkOfMode(const RateReport& ours, SpeedMode mode,
                                    const Fraction& peerError, std::optional<SpeedMode> peerMode,
                                    const PeerRequest& peer) {
     const int bits = ours.tolerance.frameBits;
+    const ReceiverWindow ownWindow = WholeReceiverWindow(bits, mode);
     const ReceiverWindow peerWindow =
         peer.window ? *peer.window : WholeReceiverWindow(bits, peerMode.value_or(mode));
-    const std::optional<LinkCheck> check = CheckLink(
-        ModeOf(ours, mode).errorPercent, WholeReceiverWindow(bits, mode), peerError, peerWindow);
+    const std::optional<LinkCheck> check =
+        CheckLink(ModeOf(ours, mode).errorPercent, ownWindow, peerError, peerWindow);
     if (!check) {
         return std::nullopt;
     }
-    return ModeLink{mode, peerWindow, *check};
+    return ModeLink{ownWindow, peerWindow, *check};
 }
 
 bool Works(const ModeLink& link) {

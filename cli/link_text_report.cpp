@@ -6,12 +6,6 @@
 namespace ubrr {
 namespace {
 
-constexpr int kRatioDecimals = 5;
-
-std::string RatioText(const Fraction& ratio, char decimalMark) {
-    return FixedPointText(ratio, kRatioDecimals, decimalMark);
-}
-
 std::vector<std::string> DirectionRow(const RateReport& report, SpeedMode mode,
                                       const char* direction, const LinkDirection& link,
                                       const ReceiverWindow& window, char decimalMark) {
@@ -61,8 +55,7 @@ void WriteLinkTextReport(std::ostream& out, const std::vector<RateReport>& repor
             const ModeLink& link = LinkOf(*report.link, mode);
             table.addRow(DirectionRow(report, mode, "nadawanie", link.check.toPeer, link.peerWindow,
                                       decimalMark));
-            table.addRow(DirectionRow(report, mode, "odbiór", link.check.fromPeer,
-                                      WholeReceiverWindow(report.tolerance.frameBits, mode),
+            table.addRow(DirectionRow(report, mode, "odbiór", link.check.fromPeer, link.ownWindow,
                                       decimalMark));
         }
     }

@@ -1,13 +1,19 @@
 #include "rate_hint.h"
 
 #include "quantity.h"
+#include "register_choice.h"
 
 namespace ubrr {
 namespace {
 
-// The fastest rate either mode reaches is clock / 8 (double speed, UBRR 0).
+// The fastest rate either mode reaches is the clock over double speed's
+// divisor (UBRR 0).
+std::uint64_t FastestDivisor() {
+    return Divisor(SpeedMode::Double);
+}
+
 bool AboveReach(std::uint64_t clockHz, std::uint64_t baud) {
-    return baud * 8 > clockHz;
+    return baud * FastestDivisor() > clockHz;
 }
 
 bool EndsInDigit(const std::string& text) {
@@ -22,8 +28,8 @@ std::optional<std::string> ImplausibleRateWarning(const Request& request) {
         if (!AboveReach(request.clockHz, baud)) {
             continue;
         }
-        std::string warning = "uwaga: " + std::to_string(baud) +
-                              " bit/s przekracza zegar/8 (zegar " +
+        std::string warning = "uwaga: " + std::to_string(baud) + " bit/s przekracza zegar/" +
+                              std::to_string(FastestDivisor()) + " (zegar " +
                               std::to_string(request.clockHz) + " Hz)";
         const std::string withUnit = request.clockText + "MHz";
         const ParsedQuantity megahertz = ParseQuantity(withUnit, QuantityKind::Clock);

@@ -29,10 +29,10 @@ struct SyncReport {
     Fraction errorPercent;
 };
 
-// Both directions of the link for each of our modes, against a known other
-// end: its error and the windows of both receivers.
+// Both directions of the link for one of our modes, against a known other
+// end: the windows of both receivers and how each direction fares.
 struct ModeLink {
-    SpeedMode mode = SpeedMode::Normal;
+    ReceiverWindow ownWindow;
     ReceiverWindow peerWindow;
     LinkCheck check;
 };

@@ -1,6 +1,7 @@
 #include "register_fields.h"
 
 #include "integer_text.h"
+#include "report_fields.h"
 
 namespace ubrr {
 namespace {
@@ -41,14 +42,14 @@ std::vector<RegisterField> RegisterFields(UsartFamily family, const UsartSetting
             {"ubrr_low", "L", Hex(value & 0xFF, 2)}};
 }
 
-std::string JsonRegisterMembers(UsartFamily family, const UsartSetting& setting) {
+std::string JsonSettingMembers(UsartFamily family, const UsartSetting& setting) {
     std::string members;
     for (const RegisterField& field : RegisterFields(family, setting)) {
         const char* quote = field.number ? "" : "\"";
         members += (members.empty() ? "\"" : ", \"") + std::string(field.key) + "\": " + quote +
                    field.text + quote;
     }
-    return members;
+    return members + ", \"actual_baud\": " + RateText(setting.actualRate, '.');
 }
 
 std::string_view RegisterName(UsartFamily family) {

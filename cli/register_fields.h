@@ -28,9 +28,10 @@ struct RegisterField {
 
 std::vector<RegisterField> RegisterFields(UsartFamily family, const UsartSetting& setting);
 
-// The fields as JSON members, numbers bare and texts quoted:
-// "ubrr": 103, "ubrr_hex": "0x067", "ubrr_high": "0x00", "ubrr_low": "0x67"
-std::string JsonRegisterMembers(UsartFamily family, const UsartSetting& setting);
+// The fields as JSON members, numbers bare and texts quoted, then the rate
+// with a decimal point: "ubrr": 103, "ubrr_hex": "0x067", "ubrr_high":
+// "0x00", "ubrr_low": "0x67", "actual_baud": 9615.385
+std::string JsonSettingMembers(UsartFamily family, const UsartSetting& setting);
 
 // The register written in the table and the header: "UBRR", "BAUD", "BSEL".
 std::string_view RegisterName(UsartFamily family);

@@ -3,12 +3,11 @@
 #include "baud16_register.h"
 #include "quoted_argument.h"
 #include "register_fields.h"
-#include "xmega_register.h"
+
+#include <limits>
 
 namespace ubrr {
 namespace {
-
-constexpr std::uint32_t kLargestWritten = 65535;
 
 int DigitValue(char c, bool hex) {
     if (c >= '0' && c <= '9') {
@@ -23,6 +22,28 @@ int DigitValue(char c, bool hex) {
     return -1;
 }
 
+// The digits of `text` in `base`, none if there are none, any other
+// character turns up or the value passes `largest`.
+std::optional<std::uint32_t> WholeNumber(std::string_view text, std::uint32_t base,
+                                         std::uint32_t largest) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (char c : text) {
+        const int digit = DigitValue(c, base == 16);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        const auto digitValue = static_cast<std::uint32_t>(digit);
+        if (value > (largest - digitValue) / base) {
+            return std::nullopt;
+        }
+        value = value * base + digitValue;
+    }
+    return value;
+}
+
 } // namespace
 
 std::optional<std::uint32_t> ParseRegisterValue(std::string_view text) {
@@ -30,21 +51,7 @@ std::optional<std::uint32_t> ParseRegisterValue(std::string_view text) {
     if (hex) {
         text.remove_prefix(2);
     }
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    std::uint32_t value = 0;
-    for (char c : text) {
-        const int digit = DigitValue(c, hex);
-        if (digit < 0) {
-            return std::nullopt;
-        }
-        value = value * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
-        if (value > kLargestWritten) {
-            return std::nullopt;
-        }
-    }
-    return value;
+    return WholeNumber(text, hex ? 16 : 10, std::numeric_limits<std::uint32_t>::max());
 }
 
 std::optional<int> ParseBscale(std::string_view text) {
@@ -52,14 +59,14 @@ std::optional<int> ParseBscale(std::string_view text) {
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         text.remove_prefix(1);
     }
-    if (text.size() != 1 || DigitValue(text.front(), false) < 0) {
+    // The most negative int is left out: no BSCALE comes near it.
+    const std::optional<std::uint32_t> magnitude =
+        WholeNumber(text, 10, std::numeric_limits<int>::max());
+    if (!magnitude) {
         return std::nullopt;
     }
-    const int magnitude = text.front() - '0';
-    if (magnitude > kLargestBscale) {
-        return std::nullopt;
-    }
-    return negative ? -magnitude : magnitude;
+    const int value = static_cast<int>(*magnitude);
+    return negative ? -value : value;
 }
 
 std::string SettingProblemMessage(UsartFamily family, SettingProblem problem,
@@ -68,9 +75,7 @@ std::string SettingProblemMessage(UsartFamily family, SettingProblem problem,
         std::string(RegisterName(family)) + " " + QuotedArgument(std::string(valueText));
     switch (problem) {
     case SettingProblem::ValueTooLarge:
-        return value + ": największa wartość to " +
-               std::to_string(family == UsartFamily::Baud16 ? kLargestBaud16
-                                                            : kLargestRegisterValue);
+        return value + ": największa wartość to " + std::to_string(LargestSettingValue(family));
     case SettingProblem::BaudBelowMinimum:
         return value + ": w trybie asynchronicznym najmniej " + std::to_string(kSmallestBaud16);
     case SettingProblem::ScaleOutOfRange:

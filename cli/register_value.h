@@ -12,12 +12,13 @@
 namespace ubrr {
 
 // A register value as people write it: decimal or hexadecimal after "0x",
-// any case, up to 65535: "103" -> 103, "0x2B6" -> 694, "0X02b6" -> 694,
-// "1e3" -> none, "0x" -> none, "70000" -> none.
+// any case, anything that fits 32 bits: "103" -> 103, "0x2B6" -> 694,
+// "0X02b6" -> 694, "70000" -> 70000, "1e3" -> none, "0x" -> none. Whether
+// the register takes it is CheckSetting's question.
 std::optional<std::uint32_t> ParseRegisterValue(std::string_view text);
 
-// A BSCALE, a whole number with an optional sign, -7...7: "-6" -> -6,
-// "+3" -> 3, "8" -> none.
+// A BSCALE, a whole number with an optional sign that fits an int: "-6" ->
+// -6, "+3" -> 3, "8" -> 8, "1.0" -> none. The range is CheckSetting's.
 std::optional<int> ParseBscale(std::string_view text);
 
 // Why the setting cannot be written, one line naming the register and the

@@ -6,6 +6,7 @@ namespace ubrr {
 namespace {
 
 constexpr int kDecimals = 3;
+constexpr int kRatioDecimals = 5;
 
 } // namespace
 
@@ -43,6 +44,10 @@ std::string RateText(const Fraction& rate, char decimalMark) {
 
 std::string PercentText(const Fraction& percent, char decimalMark, bool plusSign) {
     return FixedPointText(percent, kDecimals, decimalMark, plusSign);
+}
+
+std::string RatioText(const Fraction& ratio, char decimalMark) {
+    return FixedPointText(ratio, kRatioDecimals, decimalMark);
 }
 
 std::string BoundsText(const ToleranceBounds& bounds, char decimalMark) {

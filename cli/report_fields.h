@@ -32,6 +32,9 @@ inline constexpr std::string_view kSyncVerdictText = "bez werdyktu";
 // Rates and percentages to three decimals: 125000/13 bit/s -> "9615,385".
 std::string RateText(const Fraction& rate, char decimalMark);
 std::string PercentText(const Fraction& percent, char decimalMark, bool plusSign);
+// Rate ratios (transmitter over receiver, window edges) to five decimals,
+// since a receiver window is only a few hundredths wide: 625/612 -> "1,02124".
+std::string RatioText(const Fraction& ratio, char decimalMark);
 // A limit pair as people read it: "-2,318…+2,288 %".
 std::string BoundsText(const ToleranceBounds& bounds, char decimalMark);
 

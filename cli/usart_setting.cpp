@@ -24,9 +24,8 @@ UsartSetting BestSetting(UsartFamily family, std::uint32_t clockHz, std::uint32_
         return Chosen(divider, steps, static_cast<std::uint32_t>(steps), 0);
     }
     case UsartFamily::Xmega: {
-        const XmegaSetting setting = ClosestXmegaSetting(clockHz, baud, mode);
-        return UsartSetting{setting.bsel, setting.bscale,
-                            SettingRate(family, clockHz, setting.bsel, setting.bscale, mode)};
+        const XmegaChoice choice = ClosestXmegaSetting(clockHz, baud, mode);
+        return UsartSetting{choice.setting.bsel, choice.setting.bscale, choice.rate};
     }
     case UsartFamily::Classic:
         break;
@@ -34,6 +33,11 @@ UsartSetting BestSetting(UsartFamily family, std::uint32_t clockHz, std::uint32_
     const StepDivider divider = ClassicDivider(clockHz, mode);
     const std::uint64_t steps = ClosestSteps(divider, baud);
     return Chosen(divider, steps, static_cast<std::uint32_t>(steps - 1), 0);
+}
+
+bool GivesExactly(UsartFamily family, std::uint32_t clockHz, std::uint32_t baud, SpeedMode mode) {
+    const Fraction actual = BestSetting(family, clockHz, baud, mode).actualRate;
+    return Compare(actual, Fraction{false, baud, 1}) == 0;
 }
 
 UsartSetting BestSyncSetting(UsartFamily family, std::uint32_t clockHz, std::uint32_t baud) {
@@ -48,23 +52,32 @@ UsartSetting BestSyncSetting(UsartFamily family, std::uint32_t clockHz, std::uin
     return Chosen(divider, steps, static_cast<std::uint32_t>(steps - 1), 0);
 }
 
+std::uint32_t LargestSettingValue(UsartFamily family) {
+    switch (family) {
+    case UsartFamily::Baud16:
+        return kLargestBaud16;
+    case UsartFamily::Xmega:
+        return kLargestBsel;
+    case UsartFamily::Classic:
+        break;
+    }
+    return kLargestRegisterValue;
+}
+
 SettingProblem CheckSetting(UsartFamily family, std::uint32_t value, int scale, SpeedMode mode) {
     if (family != UsartFamily::Xmega && scale != 0) {
         return SettingProblem::ScaleOutOfRange;
     }
+    if (value > LargestSettingValue(family)) {
+        return SettingProblem::ValueTooLarge;
+    }
     switch (family) {
     case UsartFamily::Classic:
-        return value > kLargestRegisterValue ? SettingProblem::ValueTooLarge : SettingProblem::None;
+        return SettingProblem::None;
     case UsartFamily::Baud16:
-        if (value > kLargestBaud16) {
-            return SettingProblem::ValueTooLarge;
-        }
         return value < kSmallestBaud16 ? SettingProblem::BaudBelowMinimum : SettingProblem::None;
     case UsartFamily::Xmega:
         break;
-    }
-    if (value > kLargestBsel) {
-        return SettingProblem::ValueTooLarge;
     }
     if (scale < kSmallestBscale || scale > kLargestBscale) {
         return SettingProblem::ScaleOutOfRange;

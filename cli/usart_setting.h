@@ -24,6 +24,10 @@ struct UsartSetting {
 UsartSetting BestSetting(UsartFamily family, std::uint32_t clockHz, std::uint32_t baud,
                          SpeedMode mode);
 
+// Whether BestSetting gives `baud` at exactly 0 %: 14.7456 MHz, 115200 bit/s,
+// classic, normal speed -> yes (UBRR 7); 16 MHz -> no.
+bool GivesExactly(UsartFamily family, std::uint32_t clockHz, std::uint32_t baud, SpeedMode mode);
+
 // The same for synchronous master mode (also the USART's SPI master mode),
 // where the clock travels with the data: classic UBRR with f / (2 (UBRR + 1)),
 // baud16 BAUD with f / (2 BAUD[15:6]) and the fraction bits zero, xmega BSEL
@@ -40,6 +44,12 @@ enum class SettingProblem {
     ScaleTooFineForFrame, // a negative BSCALE that the frame rule forbids at this BSEL
 };
 
+// The largest value the family's register takes: UBRR and BSEL 4095, BAUD
+// 65535.
+std::uint32_t LargestSettingValue(UsartFamily family);
+
+// The one range check of a setting as given; the parsers check only how it
+// is written.
 SettingProblem CheckSetting(UsartFamily family, std::uint32_t value, int scale, SpeedMode mode);
 
 // The asynchronous rate of a setting that CheckSetting accepts: 8 MHz, UBRR

@@ -1,6 +1,6 @@
 #include "xmega_register.h"
 
-#include "wide_uint.h"
+#include "rate_error.h"
 
 #include <algorithm>
 
@@ -22,61 +22,61 @@ std::uint64_t FewestScaledSteps(int k, SpeedMode mode) {
     return std::max(PowerOfTwo(k) + 1, frameRule);
 }
 
+// The steps of BSEL 0: steps = BSEL + this.
+std::uint64_t StepsAtBselZero(int bscale) {
+    return bscale >= 0 ? 1 : PowerOfTwo(-bscale);
+}
+
+XmegaSetting XmegaSettingOfSteps(int bscale, std::uint64_t steps) {
+    return XmegaSetting{static_cast<std::uint32_t>(steps - StepsAtBselZero(bscale)), bscale};
+}
+
 // Order of preference among pairs with the same rate.
 const int kBscalePreference[] = {0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6, 7, -7};
 
 } // namespace
 
 StepDivider XmegaDivider(std::uint32_t clockHz, int bscale, SpeedMode mode) {
+    const std::uint64_t mostSteps = kLargestBsel + StepsAtBselZero(bscale);
     if (bscale >= 0) {
         // BSEL 0 only with BSCALE 0.
         return StepDivider{clockHz, Divisor(mode) * PowerOfTwo(bscale), bscale == 0 ? 1u : 2u,
-                           std::uint64_t{kLargestBsel} + 1};
+                           mostSteps};
     }
     const int k = -bscale;
     return StepDivider{std::uint64_t{clockHz} << k, Divisor(mode), FewestScaledSteps(k, mode),
-                       kLargestBsel + PowerOfTwo(k)};
-}
-
-XmegaSetting XmegaSettingOfSteps(int bscale, std::uint64_t steps) {
-    const std::uint64_t offset = bscale >= 0 ? 1 : PowerOfTwo(-bscale);
-    return XmegaSetting{static_cast<std::uint32_t>(steps - offset), bscale};
+                       mostSteps};
 }
 
 std::uint64_t StepsOfXmegaSetting(const XmegaSetting& setting) {
-    return setting.bsel + (setting.bscale >= 0 ? 1 : PowerOfTwo(-setting.bscale));
+    return setting.bsel + StepsAtBselZero(setting.bscale);
 }
 
 bool IsValidXmegaSetting(const XmegaSetting& setting, SpeedMode mode) {
-    if (setting.bscale < kSmallestBscale || setting.bscale > kLargestBscale ||
-        setting.bsel > kLargestBsel) {
+    if (setting.bscale < kSmallestBscale || setting.bscale > kLargestBscale) {
         return false;
     }
+    // mostSteps is kLargestBsel + StepsAtBselZero, so it also bounds BSEL.
     const StepDivider divider = XmegaDivider(1, setting.bscale, mode);
     const std::uint64_t steps = StepsOfXmegaSetting(setting);
     return steps >= divider.fewestSteps && steps <= divider.mostSteps;
 }
 
-XmegaSetting ClosestXmegaSetting(std::uint32_t clockHz, std::uint32_t baud, SpeedMode mode) {
-    XmegaSetting best;
-    Fraction bestRate;
-    UInt128 bestDistance = 0; // |rate - baud| * rate's denominator
+XmegaChoice ClosestXmegaSetting(std::uint32_t clockHz, std::uint32_t baud, SpeedMode mode) {
+    XmegaChoice best;
+    Fraction bestError;
     bool found = false;
     for (const int bscale : kBscalePreference) {
         const StepDivider divider = XmegaDivider(clockHz, bscale, mode);
         const std::uint64_t steps = ClosestSteps(divider, baud);
         const Fraction rate = StepRate(divider, steps);
-        const UInt128 produced = UInt128{baud} * rate.denominator;
-        const UInt128 distance =
-            produced > rate.magnitude ? produced - rate.magnitude : rate.magnitude - produced;
-        // distance / denominator against bestDistance / bestRate.denominator;
-        // equally far off, the slower rate wins.
-        const UInt128 here = distance * bestRate.denominator;
-        const UInt128 there = bestDistance * rate.denominator;
-        if (!found || here < there || (here == there && Compare(rate, bestRate) < 0)) {
-            best = XmegaSettingOfSteps(bscale, steps);
-            bestRate = rate;
-            bestDistance = distance;
+        const Fraction error = RateErrorPercent(rate, baud);
+        // Equally far off, the slower rate wins; at the same rate, the BSCALE
+        // met first.
+        const int closer = CompareMagnitudes(error, bestError);
+        if (!found || closer < 0 || (closer == 0 && Compare(rate, best.rate) < 0)) {
+            best = XmegaChoice{XmegaSettingOfSteps(bscale, steps), rate};
+            bestError = error;
             found = true;
         }
     }

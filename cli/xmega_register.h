@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fraction.h"
 #include "register_choice.h"
 #include "step_divider.h"
 
@@ -34,11 +35,15 @@ struct XmegaSetting {
 //   BSCALE k >= 0: steps = BSEL + 1 of 2^k * S cycles;
 //   BSCALE -k:     steps = BSEL + 2^k of S cycles on a clock scaled by 2^k.
 StepDivider XmegaDivider(std::uint32_t clockHz, int bscale, SpeedMode mode);
-XmegaSetting XmegaSettingOfSteps(int bscale, std::uint64_t steps);
 std::uint64_t StepsOfXmegaSetting(const XmegaSetting& setting);
 
 // Whether the pair satisfies the rules above.
 bool IsValidXmegaSetting(const XmegaSetting& setting, SpeedMode mode);
+
+struct XmegaChoice {
+    XmegaSetting setting;
+    Fraction rate; // bit/s
+};
 
 // The valid pair whose rate lies closest to `baud`. Of pairs equally far
 // off, the slower rate; of pairs with the same rate, the smaller |BSCALE|,
@@ -47,7 +52,7 @@ bool IsValidXmegaSetting(const XmegaSetting& setting, SpeedMode mode);
 // BSEL 0. 32 MHz, 115200 bit/s, normal speed: BSCALE -6 BSEL 1047 and
 // BSCALE -7 BSEL 2094 both give 2048000000/17776 = 115211.5... bit/s; the
 // first is chosen.
-XmegaSetting ClosestXmegaSetting(std::uint32_t clockHz, std::uint32_t baud, SpeedMode mode);
+XmegaChoice ClosestXmegaSetting(std::uint32_t clockHz, std::uint32_t baud, SpeedMode mode);
 
 // Synchronous master mode: steps = BSEL + 1, BSEL 1...4095, BSCALE 0.
 StepDivider XmegaSyncDivider(std::uint32_t clockHz);

@@ -51,6 +51,13 @@ const ExactClocksExample kExactClocks[] = {
      1,
      8000000,
      {1843200, 3686400, 5529600, 7372800}},
+    {"no lower end given",
+     {9600, 115200},
+     UsartFamily::Classic,
+     SpeedMode::Normal,
+     0,
+     4000000,
+     {1843200, 3686400}},
     {"double speed, from 2 MHz",
      {9600, 115200},
      UsartFamily::Classic,
@@ -75,13 +82,25 @@ const ExactClocksExample kExactClocks[] = {
      4900000,
      32000000,
      {4900800, 4905600, 4910400}},
+    // 19660000...19671000 holds f / 4800 = 4096, 4097 and 4098; the XMEGA
+    // reaches 4096 (BSEL 4095) and 4098 (BSCALE 1, BSEL 2048), but 4097 is
+    // odd, so no BSCALE above 0 gives it, and beyond the 4096 steps that
+    // BSCALE 0 and the negative ones reach.
+    {"xmega: divider 4097 has no pair",
+     {300},
+     UsartFamily::Xmega,
+     SpeedMode::Normal,
+     19660000,
+     19671000,
+     {19660800, 19670400}},
 };
 
 TEST(ExactClocks, MultiplesThatTheRegisterReaches) {
     for (const auto& example : kExactClocks) {
         SCOPED_TRACE(example.name);
         EXPECT_EQ(ExactClocks(example.rates, example.family, example.mode, example.fewestHz,
-                              example.mostHz),
+                              example.mostHz)
+                      .clocks,
                   example.expected);
     }
 }
@@ -90,7 +109,7 @@ TEST(ExactClocks, EveryListedClockGivesZeroErrorAtEveryRate) {
     const Clocks rates = {9600, 57600, 115200};
     for (const UsartFamily family :
          {UsartFamily::Classic, UsartFamily::Baud16, UsartFamily::Xmega}) {
-        const Clocks clocks = ExactClocks(rates, family, SpeedMode::Normal, 1, 40000000);
+        const Clocks clocks = ExactClocks(rates, family, SpeedMode::Normal, 1, 40000000).clocks;
         ASSERT_FALSE(clocks.empty());
         for (const std::uint32_t clockHz : clocks) {
             for (const std::uint32_t rate : rates) {

@@ -81,6 +81,14 @@ BAD_ARGUMENTS = [
     (["decode", "8MHz", "12", "-1"], "decode: nadmiarowy argument „-1” (BSCALE tylko dla "
                                      "--family xmega)"),
     (["decode", "32MHz", "1047", "-8", "--family", "xmega"], "BSCALE „-8”: dozwolone od -7 do 7"),
+    (["decode", "20MHz", "70000", "--family", "baud16"],
+     "BAUD „70000”: największa wartość to 65535"),
+    (["decode", "32MHz", "5000", "0", "--family", "xmega"],
+     "BSEL „5000”: największa wartość to 4095"),
+    (["decode", "32MHz", "1047", "8", "--family", "xmega"], "BSCALE „8”: dozwolone od -7 do 7"),
+    (["decode", "32MHz", "1047", "1.5", "--family", "xmega"], "BSCALE „1.5”: dozwolone od -7 do 7"),
+    (["decode", "8MHz", "99999999999"], "UBRR „99999999999”: podaj liczbę całkowitą, dziesiętnie "
+                                        "albo szesnastkowo z 0x"),
     (["decode", "32MHz", "0", "-1", "--family", "xmega"],
      "BSEL 0 wymaga BSCALE 0 (BSCALE k z BSEL 0 to BSCALE 0 z BSEL 2^k - 1)"),
     (["decode", "32MHz", "9", "-6", "--family", "xmega"],

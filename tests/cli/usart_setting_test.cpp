@@ -81,6 +81,41 @@ TEST(BestSetting, ClosestValidSettingOfEachFamily) {
     }
 }
 
+struct ExactnessExample {
+    const char* name;
+    UsartFamily family;
+    std::uint32_t clockHz;
+    std::uint32_t baud;
+    bool exact;
+};
+
+// 0 % means the register reaches the rate, which is neither the same as nor
+// implied by the clock being a multiple of 16 * rate.
+const ExactnessExample kExactness[] = {
+    // 14745600 / (16 * 8)
+    {"classic, 14.7456 MHz 115200", kClassic, 14745600, 115200, true},
+    // 16e6 / (16 * 9) = 111111.1
+    {"classic, 16 MHz 115200", kClassic, 16000000, 115200, false},
+    // 32e6 / (16 * 300) = 6666.7, not whole
+    {"classic, 32 MHz 300", kClassic, 32000000, 300, false},
+    // 19665600 / (16 * 300) = 4097: a multiple, but UBRR stops at 4095
+    {"classic, divider 4097", kClassic, 19665600, 300, false},
+    // 64 * 1e6 / (16 * 100): BAUD counts 1/64 of a cycle
+    {"baud16, 1 MHz 40000 with a divider of 1.5625", kBaud16, 1000000, 40000, true},
+    // 4096 = 2 * (2047 + 1): BSCALE 1 BSEL 2047
+    {"xmega, divider 4096", kXmega, 19660800, 300, true},
+    // 4097 is odd and above 4096: no pair gives it
+    {"xmega, divider 4097", kXmega, 19665600, 300, false},
+};
+
+TEST(GivesExactly, ZeroPercentAtTheBestSetting) {
+    for (const auto& example : kExactness) {
+        SCOPED_TRACE(example.name);
+        EXPECT_EQ(GivesExactly(example.family, example.clockHz, example.baud, kNormal),
+                  example.exact);
+    }
+}
+
 struct SyncExample {
     const char* name;
     UsartFamily family;

@@ -80,9 +80,12 @@ TEST(ClosestXmegaSetting, AgreesWithEveryPairTried) {
                              << clockHz << " Hz " << baud << " bit/s "
                              << (mode == SpeedMode::Normal ? "normal" : "double"));
                 const Pair expected = ExhaustiveBest(clockHz, baud, mode);
-                const XmegaSetting chosen = ClosestXmegaSetting(clockHz, baud, mode);
-                EXPECT_EQ(chosen.bsel, expected.bsel);
-                EXPECT_EQ(chosen.bscale, expected.bscale);
+                const XmegaChoice chosen = ClosestXmegaSetting(clockHz, baud, mode);
+                EXPECT_EQ(chosen.setting.bsel, expected.bsel);
+                EXPECT_EQ(chosen.setting.bscale, expected.bscale);
+                EXPECT_EQ(
+                    Compare(chosen.rate, ManualRate(clockHz, expected.bsel, expected.bscale, mode)),
+                    0);
             }
         }
     }
@@ -92,7 +95,7 @@ TEST(ClosestXmegaSetting, SameRateTwiceTakesTheSmallerScale) {
     // 32 MHz, 115200: BSCALE -6 BSEL 1047 and BSCALE -7 BSEL 2094 both give
     // 32e6 / (16 * 17.359375); the manual's own rule for BSEL 0 also writes
     // the smaller |BSCALE|.
-    const XmegaSetting chosen = ClosestXmegaSetting(32000000, 115200, SpeedMode::Normal);
+    const XmegaSetting chosen = ClosestXmegaSetting(32000000, 115200, SpeedMode::Normal).setting;
     EXPECT_EQ(chosen.bsel, 1047u);
     EXPECT_EQ(chosen.bscale, -6);
     EXPECT_EQ(Compare(ManualRate(32000000, 1047, -6, SpeedMode::Normal),
@@ -132,6 +135,17 @@ TEST(IsValidXmegaSetting, FrameRuleAndZeroBsel) {
         EXPECT_EQ(IsValidXmegaSetting(XmegaSetting{example.bsel, example.bscale}, example.mode),
                   example.valid);
         EXPECT_EQ(ManualValid(example.bsel, example.bscale, example.mode), example.valid);
+    }
+}
+
+// BSEL is 12 bits whatever BSCALE: the step range alone must keep 4096 out.
+TEST(IsValidXmegaSetting, BselFitsTwelveBits) {
+    for (const SpeedMode mode : {SpeedMode::Normal, SpeedMode::Double}) {
+        for (int bscale = -7; bscale <= 7; ++bscale) {
+            SCOPED_TRACE(bscale);
+            EXPECT_TRUE(IsValidXmegaSetting(XmegaSetting{4095, bscale}, mode));
+            EXPECT_FALSE(IsValidXmegaSetting(XmegaSetting{4096, bscale}, mode));
+        }
     }
 }
 
