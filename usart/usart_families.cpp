@@ -17,6 +17,8 @@ const UsartFamily& Stm32LpuartFamily();
 const UsartFamily& Pl011Family();
 const UsartFamily& PicFamily();
 const UsartFamily& PicUartFamily();
+const UsartFamily& Nrf52UarteFamily();
+const UsartFamily& Nrf52UartFamily();
 
 namespace {
 
@@ -55,9 +57,10 @@ const UsartFamily* FamilyList::find(std::string_view name) const {
 }
 
 const FamilyList& ProgramFamilies() {
-    static const FamilyList families(
-        {&ClassicFamily(), &Baud16Family(), &XmegaFamily(), &Stm32Family(), &Stm32F1Family(),
-         &Stm32LpuartFamily(), &SamdFamily(), &Pl011Family(), &PicFamily(), &PicUartFamily()});
+    static const FamilyList families({&ClassicFamily(), &Baud16Family(), &XmegaFamily(),
+                                      &Stm32Family(), &Stm32F1Family(), &Stm32LpuartFamily(),
+                                      &SamdFamily(), &Pl011Family(), &PicFamily(), &PicUartFamily(),
+                                      &Nrf52UarteFamily(), &Nrf52UartFamily()});
     return families;
 }
 
