@@ -17,7 +17,7 @@ namespace ubrr {
 // enumerated values with the nominal rate and, for 15 of them, an "actual
 // rate" at the 16 MHz peripheral clock; the two lists differ in 8 values
 // (115200: UART 0x01D7E000, actual 115942; UARTE 0x01D60000, actual 115108).
-// The UARTE supports rates up to 1 Mbaud (Baud1M, 0x10000000).
+// Neither lists a rate above Baud1M (0x10000000), so the reach stops there.
 struct Nrf52TableRow {
     std::string_view valueId; // "Baud115200"
     std::uint32_t nominal;    // bit/s
