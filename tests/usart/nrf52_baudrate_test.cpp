@@ -54,6 +54,9 @@ TEST(Nrf52Baudrate, PublishedRowsAndTheirActualRates) {
         const Nrf52Choice choice = Nrf52Value(row.peripheral, kNrf52TableClockHz, row.nominal);
         EXPECT_EQ(choice.value, row.value);
         EXPECT_TRUE(choice.fromTable);
+        const std::optional<Nrf52TableRow> inCode = Nrf52RowOfValue(row.peripheral, row.value);
+        ASSERT_TRUE(inCode.has_value());
+        EXPECT_EQ(inCode->listedRate, row.listedRate);
         EXPECT_EQ(Whole(Nrf52Rate(kNrf52TableClockHz, row.value)), row.listedRate);
     }
 }
