@@ -51,7 +51,9 @@ Fraction Nrf52Rate(std::uint32_t clockHz, std::uint32_t value);
 // The value Nordic's DevZone answer gives for a rate the table does not
 // list: rate * 2^32 / f rounded to the nearest multiple of 0x1000, within
 // the register's reach. It is not always the table's value (UART 56000:
-// 0x00E56000, the table 0x00E50000).
+// 0x00E56000, the table 0x00E50000), nor the value whose rate is nearest by
+// the model (115200: 0x01D7F000, 115942 bit/s; the UARTE's table has
+// 0x01D60000, 115108 bit/s).
 std::uint32_t Nrf52RuleValue(std::uint32_t clockHz, std::uint32_t baud);
 
 // The table's row of a value, if it is one of the table's.
