@@ -19,6 +19,8 @@ const UsartFamily& PicFamily();
 const UsartFamily& PicUartFamily();
 const UsartFamily& Mcs51Family();
 const UsartFamily& Mcs52Timer2Family();
+const UsartFamily& Nrf52UarteFamily();
+const UsartFamily& Nrf52UartFamily();
 
 namespace {
 
@@ -57,10 +59,10 @@ const UsartFamily* FamilyList::find(std::string_view name) const {
 }
 
 const FamilyList& ProgramFamilies() {
-    static const FamilyList families({&ClassicFamily(), &Baud16Family(), &XmegaFamily(),
-                                      &Stm32Family(), &Stm32F1Family(), &Stm32LpuartFamily(),
-                                      &SamdFamily(), &Pl011Family(), &PicFamily(), &PicUartFamily(),
-                                      &Mcs51Family(), &Mcs52Timer2Family()});
+    static const FamilyList families(
+        {&ClassicFamily(), &Baud16Family(), &XmegaFamily(), &Stm32Family(), &Stm32F1Family(),
+         &Stm32LpuartFamily(), &SamdFamily(), &Pl011Family(), &PicFamily(), &PicUartFamily(),
+         &Nrf52UarteFamily(), &Nrf52UartFamily(), &Mcs51Family(), &Mcs52Timer2Family()});
     return families;
 }
 

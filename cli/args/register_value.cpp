@@ -37,6 +37,10 @@ std::string RuleMessage(std::string_view rule, const std::vector<std::string>& f
         return "SPBRG " + QuotedArgument(fieldTexts[0]) +
                ": z BRG16=0 (tylko SPBRGL) największa wartość to 255";
     }
+    if (rule == "baudrate-low-12-bits") {
+        return "BAUDRATE " + QuotedArgument(fieldTexts[0]) +
+               ": generator czyta tylko bity 31:12, więc wartość musi być wielokrotnością 0x1000";
+    }
     return "niedozwolone ustawienie (" + std::string(rule) + ")";
 }
 

@@ -1,6 +1,7 @@
 #include "report_fields.h"
 
 #include "integer_text.h"
+#include "polish_field_texts.h"
 #include "polish_mode_names.h"
 
 namespace ubrr {
@@ -41,6 +42,15 @@ std::string_view ModeLocative(const UsartFamily& family, std::size_t mode) {
 
 std::string_view ModeLetter(const UsartFamily& family, std::size_t mode) {
     return PolishOr(family, mode, &PolishModeName::letter);
+}
+
+std::string ShownFieldText(const RegisterField& field) {
+    for (const PolishFieldText& polish : kPolishFieldTexts) {
+        if (polish.key == field.key && polish.text == field.text) {
+            return std::string(polish.shown);
+        }
+    }
+    return field.text;
 }
 
 bool NamedInReports(const UsartFamily& family) {

@@ -21,6 +21,10 @@ std::string_view ModeName(const UsartFamily& family, std::size_t mode);
 std::string_view ModeLocative(const UsartFamily& family, std::size_t mode);
 std::string_view ModeLetter(const UsartFamily& family, std::size_t mode);
 
+// A register field's text for people: its Polish stand-in where the text is
+// a marker (polish_field_texts.h), else the text.
+std::string ShownFieldText(const RegisterField& field);
+
 // Whether reports name the family: all but the default.
 bool NamedInReports(const UsartFamily& family);
 

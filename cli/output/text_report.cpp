@@ -12,9 +12,9 @@ namespace {
 // The register columns of one setting: the narrow ones, or all with `wide`.
 void AddRegisterCells(std::vector<std::string>& row, const UsartFamily& family,
                       const UsartSetting& setting, bool wide) {
-    for (RegisterField& field : family.registerFields(setting)) {
+    for (const RegisterField& field : family.registerFields(setting)) {
         if (wide || field.narrow) {
-            row.push_back(std::move(field.text));
+            row.push_back(ShownFieldText(field));
         }
     }
 }
