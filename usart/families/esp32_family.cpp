@@ -24,9 +24,7 @@ class Esp32 final : public UsartFamily {
     std::vector<RegisterSummary> registerSummary() const override {
         return {{"CLKDIV", 20, ""}, {"CLKDIV_FRAG", 4, ""}};
     }
-    std::string_view chipSeries() const override {
-        return "ESP32, ESP32-S2 (ZEGAR: APB_CLK lub REF_TICK)";
-    }
+    std::string_view chipSeries() const override { return "ESP32, ESP32-S2"; }
 
     std::vector<SettingField> settingFields() const override {
         return {{"CLKDIV", kSmallestEsp32Clkdiv, kLargestEsp32Clkdiv, false},
