@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fraction.h"
-#include "step_divider.h"
+#include "split_divider.h"
 
 #include <cstdint>
 
@@ -27,30 +27,19 @@ namespace ubrr {
 // bit/s (+0.001 %); UART_CLKDIV_REG 0x007002B6.
 inline constexpr std::uint32_t kSmallestEsp32Clkdiv = 1;
 inline constexpr std::uint32_t kLargestEsp32Clkdiv = (std::uint32_t{1} << 20) - 1;
-inline constexpr std::uint32_t kLargestEsp32Frag = 15;
+inline constexpr int kEsp32FragBits = 4;
+inline constexpr std::uint32_t kLargestEsp32Frag = (std::uint32_t{1} << kEsp32FragBits) - 1;
 
-struct Esp32Setting {
-    std::uint32_t clkdiv = 0;
-    std::uint32_t frag = 0;
-};
-
-StepDivider Esp32Divider(std::uint32_t clockHz);
-std::uint64_t SixteenthsOfEsp32Setting(const Esp32Setting& setting);
-Esp32Setting Esp32SettingOfSixteenths(std::uint64_t sixteenths);
+// UART_CLKDIV the whole part, UART_CLKDIV_FRAG the fraction.
+SplitDivider Esp32Divider(std::uint32_t clockHz);
 
 // UART_CLKDIV_REG as one word: UART_CLKDIV_FRAG in bits 23:20, UART_CLKDIV
 // in bits 19:0. UART_CLKDIV 694, UART_CLKDIV_FRAG 7 -> 0x007002B6.
-std::uint32_t Esp32ClkdivRegister(const Esp32Setting& setting);
+std::uint32_t Esp32ClkdivRegister(const SplitSetting& setting);
 
-struct Esp32Choice {
-    Esp32Setting setting;
-    Fraction rate; // bit/s
-};
-
-// The setting whose rate lies closest to `baud`, equally far off the slower.
-Esp32Choice ClosestEsp32Setting(std::uint32_t clockHz, std::uint32_t baud);
-
-// The rate of a setting within the fields' ranges.
-Fraction Esp32Rate(std::uint32_t clockHz, const Esp32Setting& setting);
+// The setting whose rate lies closest to `baud`, equally far off the slower,
+// and the rate of a setting within the fields' ranges.
+SplitChoice ClosestEsp32Setting(std::uint32_t clockHz, std::uint32_t baud);
+Fraction Esp32Rate(std::uint32_t clockHz, const SplitSetting& setting);
 
 } // namespace ubrr

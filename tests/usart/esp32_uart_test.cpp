@@ -53,9 +53,9 @@ const Row kRows[] = {
 TEST(ClosestEsp32Setting, NearestSixteenthsAndTheirRegisterWord) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
-        const Esp32Choice chosen = ClosestEsp32Setting(row.clockHz, row.baud);
-        EXPECT_EQ(chosen.setting.clkdiv, row.clkdiv);
-        EXPECT_EQ(chosen.setting.frag, row.frag);
+        const SplitChoice chosen = ClosestEsp32Setting(row.clockHz, row.baud);
+        EXPECT_EQ(chosen.setting.whole, row.clkdiv);
+        EXPECT_EQ(chosen.setting.fraction, row.frag);
         EXPECT_EQ(Compare(chosen.rate, row.rate), 0) << Text(chosen.rate);
         EXPECT_EQ(Compare(Esp32Rate(row.clockHz, chosen.setting), row.rate), 0);
         EXPECT_EQ(Text(RateErrorPercent(chosen.rate, row.baud)), row.errorPercent);
@@ -97,12 +97,27 @@ TEST(Esp32Family, ReachAndExactRates) {
     const ClockReach reach = ReachOfClock(esp32, 80000000, 0, 8);
     EXPECT_EQ(Compare(reach.fastest, Fraction{false, 80000000, 1}), 0);
     EXPECT_EQ(Compare(reach.slowest, Fraction{false, 1280000000, 16777215}), 0);
-    EXPECT_TRUE(GivesExactly(esp32, 80000000, 250000, 0, 8));
-    EXPECT_FALSE(GivesExactly(esp32, 80000000, 115200, 0, 8));
-    // 14.7456 MHz / 115200 = 128, a whole UART_CLKDIV.
-    EXPECT_TRUE(GivesExactly(esp32, 14745600, 115200, 0, 8));
-    // 1 MHz / 9600 = 104.1667 = 104 + 2.667/16: no sixteenth hits it.
-    EXPECT_FALSE(GivesExactly(esp32, 1000000, 9600, 0, 8));
+    struct Example {
+        std::uint32_t clockHz;
+        std::uint32_t baud;
+        bool exact;
+    };
+    const Example examples[] = {
+        {80000000, 250000, true},
+        {80000000, 115200, false},
+        // 14.7456 MHz / 115200 = 128, a whole UART_CLKDIV.
+        {14745600, 115200, true},
+        // 1 MHz / 9600 = 104 + 2.667/16: no sixteenth hits it.
+        {1000000, 9600, false},
+        // 80 MHz / 3200 = 25000 + 0/16, but 80 MHz / 76 is beyond the
+        // largest divider 1048575 + 15/16.
+        {80000000, 3200, true},
+        {80000000, 76, false},
+    };
+    for (const Example& example : examples) {
+        SCOPED_TRACE(::testing::Message() << example.clockHz << " Hz " << example.baud);
+        EXPECT_EQ(GivesExactly(esp32, example.clockHz, example.baud, 0, 8), example.exact);
+    }
 }
 
 } // namespace

@@ -5,15 +5,6 @@
 namespace ubrr {
 namespace {
 
-UsartSetting SettingOf(const Esp32Setting& setting, const Fraction& rate) {
-    return UsartSetting{{setting.clkdiv, setting.frag}, rate};
-}
-
-Esp32Setting Esp32SettingOf(const UsartSetting& setting) {
-    return Esp32Setting{static_cast<std::uint32_t>(setting.fields[0]),
-                        static_cast<std::uint32_t>(setting.fields[1])};
-}
-
 // The ESP32's UART (esp32_uart.h): UART_CLKDIV with a 4-bit UART_CLKDIV_FRAG,
 // one mode. Espressif publishes no receiver tolerance and no sampling scheme
 // to derive one from, so the verdict is judged against --tolerance only.
@@ -34,7 +25,7 @@ class Esp32 final : public UsartFamily {
         return {{"clkdiv", "CLKDIV", std::to_string(setting.fields[0]), true, true},
                 {"clkdiv_frag", "CLKDIV_FRAG", std::to_string(setting.fields[1]), true, true},
                 {"clkdiv_reg", "UART_CLKDIV_REG",
-                 HexField(Esp32ClkdivRegister(Esp32SettingOf(setting)), 8)}};
+                 HexField(Esp32ClkdivRegister(SplitSettingOf(setting)), 8)}};
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t) const override {
         const std::vector<RegisterField> fields = registerFields(setting);
@@ -45,26 +36,22 @@ class Esp32 final : public UsartFamily {
     }
     std::string_view headerPrefix() const override { return "UART"; }
 
-    const std::vector<UsartMode>& modes() const override {
-        static const std::vector<UsartMode> modes = {{"normal", {}}};
-        return modes;
-    }
+    const std::vector<UsartMode>& modes() const override { return NormalModeOnly(); }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
                              int) const override {
-        const Esp32Choice choice = ClosestEsp32Setting(clockHz, baud);
-        return SettingOf(choice.setting, choice.rate);
+        return UsartSettingOf(ClosestEsp32Setting(clockHz, baud));
     }
     SettingProblem checkSetting(const UsartSetting& setting, std::size_t, int) const override {
         return CheckFieldRanges(settingFields(), setting);
     }
     Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
                          std::size_t) const override {
-        return Esp32Rate(clockHz, Esp32SettingOf(setting));
+        return Esp32Rate(clockHz, SplitSettingOf(setting));
     }
     SettingEnds settingEnds(std::size_t) const override {
-        return {SettingOf({kSmallestEsp32Clkdiv, 0}, {}),
-                SettingOf({kLargestEsp32Clkdiv, kLargestEsp32Frag}, {})};
+        return {UsartSettingOf({{kSmallestEsp32Clkdiv, 0}, {}}),
+                UsartSettingOf({{kLargestEsp32Clkdiv, kLargestEsp32Frag}, {}})};
     }
     // A whole divider is UART_CLKDIV alone, one clock cycle a step.
     ExactClockShape exactClockShape(std::size_t) const override { return {1, kLargestEsp32Clkdiv}; }
