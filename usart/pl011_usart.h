@@ -2,7 +2,7 @@
 
 #include "fraction.h"
 #include "receiver_window.h"
-#include "step_divider.h"
+#include "split_divider.h"
 
 #include <cstdint>
 
@@ -34,14 +34,8 @@ inline constexpr std::uint32_t kLargestIbrd = 65535;
 inline constexpr std::uint32_t kLargestFbrd = 63;
 inline constexpr int kFbrdBits = 6;
 
-struct Pl011Setting {
-    std::uint32_t ibrd = 0;
-    std::uint32_t fbrd = 0;
-};
-
-StepDivider Pl011Divider(std::uint32_t uartClockHz);
-std::uint64_t StepsOfPl011Setting(const Pl011Setting& setting);
-Pl011Setting Pl011SettingOfSteps(std::uint64_t steps);
+// UARTIBRD the whole part, UARTFBRD the fraction.
+SplitDivider Pl011Divider(std::uint32_t uartClockHz);
 
 // Why a pair cannot be written, as the manual gives it.
 enum class Pl011Problem {
@@ -52,21 +46,16 @@ enum class Pl011Problem {
     FractionAtLargestIbrd, // UARTIBRD 65535 with UARTFBRD above 0
 };
 
-Pl011Problem CheckPl011Setting(const Pl011Setting& setting);
-
-struct Pl011Choice {
-    Pl011Setting setting;
-    Fraction rate; // bit/s
-};
+Pl011Problem CheckPl011Setting(const SplitSetting& setting);
 
 // The valid pair whose rate lies closest to `baud`, equally far off the
 // slower. UARTCLK 4 MHz, 230400 bit/s: UARTIBRD 1 UARTFBRD 5, 16000000/69 =
 // 231884.057... bit/s (+0.644 %; the manual prints 231911 and 0.656 %, from
 // the divider rounded to 1.078).
-Pl011Choice ClosestPl011Setting(std::uint32_t uartClockHz, std::uint32_t baud);
+SplitChoice ClosestPl011Setting(std::uint32_t uartClockHz, std::uint32_t baud);
 
 // The rate of a pair that CheckPl011Setting accepts.
-Fraction Pl011Rate(std::uint32_t uartClockHz, const Pl011Setting& setting);
+Fraction Pl011Rate(std::uint32_t uartClockHz, const SplitSetting& setting);
 
 // The manual publishes no tolerance figure and no recommended error. Its
 // receiver ("Data transmission or reception") starts its counter when

@@ -17,6 +17,7 @@ const UsartFamily& Stm32LpuartFamily();
 const UsartFamily& Pl011Family();
 const UsartFamily& PicFamily();
 const UsartFamily& PicUartFamily();
+const UsartFamily& Esp32Family();
 const UsartFamily& Mcs51Family();
 const UsartFamily& Mcs52Timer2Family();
 const UsartFamily& Nrf52UarteFamily();
@@ -59,10 +60,11 @@ const UsartFamily* FamilyList::find(std::string_view name) const {
 }
 
 const FamilyList& ProgramFamilies() {
-    static const FamilyList families(
-        {&ClassicFamily(), &Baud16Family(), &XmegaFamily(), &Stm32Family(), &Stm32F1Family(),
-         &Stm32LpuartFamily(), &SamdFamily(), &Pl011Family(), &PicFamily(), &PicUartFamily(),
-         &Nrf52UarteFamily(), &Nrf52UartFamily(), &Mcs51Family(), &Mcs52Timer2Family()});
+    static const FamilyList families({&ClassicFamily(), &Baud16Family(), &XmegaFamily(),
+                                      &Stm32Family(), &Stm32F1Family(), &Stm32LpuartFamily(),
+                                      &SamdFamily(), &Pl011Family(), &PicFamily(), &PicUartFamily(),
+                                      &Esp32Family(), &Nrf52UarteFamily(), &Nrf52UartFamily(),
+                                      &Mcs51Family(), &Mcs52Timer2Family()});
     return families;
 }
 

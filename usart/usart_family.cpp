@@ -31,4 +31,9 @@ std::string_view RegisterName(const UsartFamily& family) {
     return family.settingFields().front().name;
 }
 
+const std::vector<UsartMode>& NormalModeOnly() {
+    static const std::vector<UsartMode> modes = {{"normal", {}}};
+    return modes;
+}
+
 } // namespace ubrr

@@ -176,4 +176,7 @@ SettingProblem CheckFieldRanges(const std::vector<SettingField>& fields,
 // The name of the register that holds the rate, the first setting field.
 std::string_view RegisterName(const UsartFamily& family);
 
+// The modes of a generator without mode bits: "normal" alone.
+const std::vector<UsartMode>& NormalModeOnly();
+
 } // namespace ubrr

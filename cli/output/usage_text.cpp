@@ -72,8 +72,8 @@ std::string HelpText() {
            "odbiornika), na granicy (w paśmie, w którym dowolne dwa końce łącza w tym\n"
            "samym trybie się porozumieją) albo poza tolerancją. Z --family to samo dla\n"
            "rejestrów i wszystkich trybów innej rodziny (AVR, STM32, SAM D, PL011/RP2040,\n"
-           "PIC); gdy producent nie podaje ani okna, ani błędu odbiornika, werdykt brzmi\n"
-           "„bez danych odbiornika”, a ocenia tylko --tolerance.\n" +
+           "PIC, ESP32); gdy producent nie podaje ani okna, ani błędu odbiornika, werdykt\n"
+           "brzmi „bez danych odbiornika”, a ocenia tylko --tolerance.\n" +
            DefaultRatesSentence() +
            "\n"
            "Liczby: całkowite lub z kropką albo przecinkiem dziesiętnym, z jednostką\n"
@@ -87,7 +87,8 @@ std::string HelpText() {
            "\n"
            "decode: rzeczywista prędkość dla wartości rejestru (dziesiętnie lub 0x...;\n"
            "drugie POLE, gdy rodzina ma dwa: xmega BSEL i BSCALE, samd BAUD i FP, pl011\n"
-           "UARTIBRD i UARTFBRD), najbliższa standardowa prędkość i błąd;\n"
+           "UARTIBRD i UARTFBRD, esp32 CLKDIV i CLKDIV_FRAG), najbliższa standardowa\n"
+           "prędkość i błąd;\n"
            "--double: tryb podwójnej prędkości; --mode TRYB: tryb rodziny po nazwie\n"
            "z tabeli (jak w --peer); --bits, --frame: ramka, dla której sprawdzana\n"
            "jest para BSEL/BSCALE (domyślnie 8 bitów).\n"

@@ -58,9 +58,9 @@ const ManualRow kManualRows[] = {
 TEST(ClosestPl011Setting, ReproducesTheManualsDivisorTables) {
     for (const ManualRow& row : kManualRows) {
         SCOPED_TRACE(::testing::Message() << row.clockHz << " Hz " << row.baud << " bit/s");
-        const Pl011Choice chosen = ClosestPl011Setting(row.clockHz, row.baud);
-        EXPECT_EQ(chosen.setting.ibrd, row.ibrd);
-        EXPECT_EQ(chosen.setting.fbrd, row.fbrd);
+        const SplitChoice chosen = ClosestPl011Setting(row.clockHz, row.baud);
+        EXPECT_EQ(chosen.setting.whole, row.ibrd);
+        EXPECT_EQ(chosen.setting.fraction, row.fbrd);
         EXPECT_EQ(Compare(chosen.rate, row.rate), 0) << Text(chosen.rate);
         EXPECT_EQ(Compare(Pl011Rate(row.clockHz, chosen.setting), row.rate), 0);
         EXPECT_EQ(Text(RateErrorPercent(chosen.rate, row.baud)), row.errorPercent);
@@ -83,19 +83,19 @@ TEST(ClosestPl011Setting, ClosestRateWhereTheManualsRoundingMissesIt) {
     // 14.86 MHz, 921600: BAUDDIV 64.4965 / 64 rounds down to 1 + 0/64, 928750
     // bit/s, +0.776 %; 1 + 1/64 gives 914461.538 bit/s, -0.775 %, closer.
     EXPECT_EQ(ManualProcedureSteps(14860000, 921600), 64u);
-    const Pl011Choice chosen = ClosestPl011Setting(14860000, 921600);
-    EXPECT_EQ(chosen.setting.ibrd, 1u);
-    EXPECT_EQ(chosen.setting.fbrd, 1u);
+    const SplitChoice chosen = ClosestPl011Setting(14860000, 921600);
+    EXPECT_EQ(chosen.setting.whole, 1u);
+    EXPECT_EQ(chosen.setting.fraction, 1u);
     EXPECT_EQ(Text(RateErrorPercent(chosen.rate, 921600)), "-0.775");
-    EXPECT_EQ(Text(RateErrorPercent(Pl011Rate(14860000, Pl011Setting{1, 0}), 921600)), "+0.776");
+    EXPECT_EQ(Text(RateErrorPercent(Pl011Rate(14860000, SplitSetting{1, 0}), 921600)), "+0.776");
 }
 
 TEST(ClosestPl011Setting, FractionRoundingUpCarriesIntoTheInteger) {
     // 1.84 MHz, 57600: BAUDDIV 1.99653, whose fraction rounds to 64/64.
     EXPECT_EQ(ManualProcedureSteps(1840000, 57600), 128u);
-    const Pl011Choice chosen = ClosestPl011Setting(1840000, 57600);
-    EXPECT_EQ(chosen.setting.ibrd, 2u);
-    EXPECT_EQ(chosen.setting.fbrd, 0u);
+    const SplitChoice chosen = ClosestPl011Setting(1840000, 57600);
+    EXPECT_EQ(chosen.setting.whole, 2u);
+    EXPECT_EQ(chosen.setting.fraction, 0u);
 }
 
 TEST(ClosestPl011Setting, TiesAndRangeEnds) {
@@ -120,16 +120,16 @@ TEST(ClosestPl011Setting, TiesAndRangeEnds) {
     };
     for (const Example& example : examples) {
         SCOPED_TRACE(example.name);
-        const Pl011Choice chosen = ClosestPl011Setting(example.clockHz, example.baud);
-        EXPECT_EQ(chosen.setting.ibrd, example.ibrd);
-        EXPECT_EQ(chosen.setting.fbrd, example.fbrd);
+        const SplitChoice chosen = ClosestPl011Setting(example.clockHz, example.baud);
+        EXPECT_EQ(chosen.setting.whole, example.ibrd);
+        EXPECT_EQ(chosen.setting.fraction, example.fbrd);
         EXPECT_EQ(CheckPl011Setting(chosen.setting), Pl011Problem::None);
     }
 }
 
 TEST(CheckPl011Setting, TheManualsLimits) {
     struct Example {
-        Pl011Setting setting;
+        SplitSetting setting;
         Pl011Problem problem;
     };
     const Example examples[] = {
@@ -145,7 +145,7 @@ TEST(CheckPl011Setting, TheManualsLimits) {
     };
     for (const Example& example : examples) {
         SCOPED_TRACE(::testing::Message()
-                     << "IBRD " << example.setting.ibrd << " FBRD " << example.setting.fbrd);
+                     << "IBRD " << example.setting.whole << " FBRD " << example.setting.fraction);
         EXPECT_EQ(CheckPl011Setting(example.setting), example.problem);
     }
 }
@@ -179,10 +179,10 @@ TEST(ClosestPl011Setting, NoNeighbourIsCloserForRandomClocksAndRates) {
         const auto baud = static_cast<std::uint32_t>(
             std::pow(10.0, std::uniform_real_distribution<double>(0.0, decades)(random)));
         SCOPED_TRACE(::testing::Message() << clockHz << " Hz " << baud << " bit/s");
-        const StepDivider divider = Pl011Divider(clockHz);
-        const Pl011Choice chosen = ClosestPl011Setting(clockHz, baud);
+        const StepDivider divider = Pl011Divider(clockHz).steps;
+        const SplitChoice chosen = ClosestPl011Setting(clockHz, baud);
         ASSERT_EQ(CheckPl011Setting(chosen.setting), Pl011Problem::None);
-        const std::uint64_t steps = StepsOfPl011Setting(chosen.setting);
+        const std::uint64_t steps = JoinedSteps(chosen.setting, kFbrdBits);
         // The rate falls with the count, so the nearest neighbours and the
         // range ends are the only rivals.
         for (const std::uint64_t rival :

@@ -5,15 +5,6 @@
 namespace ubrr {
 namespace {
 
-UsartSetting SettingOf(const Pl011Setting& pair, const Fraction& rate) {
-    return UsartSetting{{pair.ibrd, pair.fbrd}, rate};
-}
-
-Pl011Setting PairOf(const UsartSetting& setting) {
-    return Pl011Setting{static_cast<std::uint32_t>(setting.fields[0]),
-                        static_cast<std::uint32_t>(setting.fields[1])};
-}
-
 // The ARM PrimeCell UART PL011 of the RP2040 and RP2350 (pl011_usart.h):
 // UARTIBRD and a 6-bit UARTFBRD, one mode of 16 samples a bit. Its receiver
 // window is derived from the sampling the manual describes; it publishes no
@@ -44,31 +35,27 @@ class Pl011 final : public UsartFamily {
     }
     std::string_view headerPrefix() const override { return "UART"; }
 
-    const std::vector<UsartMode>& modes() const override {
-        static const std::vector<UsartMode> modes = {{"normal", {}}};
-        return modes;
-    }
+    const std::vector<UsartMode>& modes() const override { return NormalModeOnly(); }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
                              int) const override {
-        const Pl011Choice choice = ClosestPl011Setting(clockHz, baud);
-        return SettingOf(choice.setting, choice.rate);
+        return UsartSettingOf(ClosestPl011Setting(clockHz, baud));
     }
     SettingProblem checkSetting(const UsartSetting& setting, std::size_t, int) const override {
         const SettingProblem range = CheckFieldRanges(settingFields(), setting);
         if (range.kind != SettingProblem::Kind::None) {
             return range;
         }
-        return CheckPl011Setting(PairOf(setting)) == Pl011Problem::FractionAtLargestIbrd
+        return CheckPl011Setting(SplitSettingOf(setting)) == Pl011Problem::FractionAtLargestIbrd
                    ? SettingProblem{SettingProblem::Kind::BrokenRule, 1, "fbrd-at-largest-ibrd"}
                    : SettingProblem{};
     }
     Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
                          std::size_t) const override {
-        return Pl011Rate(clockHz, PairOf(setting));
+        return Pl011Rate(clockHz, SplitSettingOf(setting));
     }
     SettingEnds settingEnds(std::size_t) const override {
-        return {SettingOf({1, 0}, {}), SettingOf({kLargestIbrd, 0}, {})};
+        return {UsartSettingOf({{1, 0}, {}}), UsartSettingOf({{kLargestIbrd, 0}, {}})};
     }
     ExactClockShape exactClockShape(std::size_t) const override { return {16, kLargestIbrd}; }
 

@@ -1,0 +1,122 @@
+#include "program_run.h"
+
+#include <gtest/gtest.h>
+
+namespace ubrr {
+namespace {
+
+// APB_CLK 80 MHz, 115200 bit/s: 1280000000 / 115200 = 11111.1 sixteenths,
+// UART_CLKDIV 694 and UART_CLKDIV_FRAG 7. Espressif publishes no receiver
+// figure, so the table says so and only --tolerance gives a verdict.
+TEST(Esp32Family, RateTableStatesWhereItsVerdictComesFrom) {
+    const CliRun unjudged = RunProgram({"80MHz", "115200", "--family", "esp32"});
+    EXPECT_EQ(unjudged.exitCode, 1);
+    EXPECT_EQ(unjudged.err, "");
+    EXPECT_EQ(unjudged.out,
+              "Zegar: 80000000 Hz, USART esp32, ramka: 8 bitów danych i parzystości\n"
+              "Tryb normalny: 76.294…80000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
+              "Błąd w tolerancji: normalny brak danych (podaj --tolerance)\n"
+              "\n"
+              "Żądana  Tryb      CLKDIV  CLKDIV_FRAG    Uzyskana  Błąd %  Werdykt\n"
+              "115200  normalny     694            7  115201.152  +0.001  bez danych odbiornika, "
+              "bliższy\n");
+    const CliRun judged =
+        RunProgram({"80MHz", "115200", "--family", "esp32s2", "--tolerance", "1"});
+    EXPECT_EQ(judged.exitCode, 0);
+    for (const char* line :
+         {"Błąd w tolerancji: normalny -1.000…+1.000 %\n",
+          "115200  normalny     694            7  115201.152  +0.001  w tolerancji, zalecany\n"}) {
+        EXPECT_NE(judged.out.find(line), std::string::npos) << judged.out;
+    }
+}
+
+// The divider's ends: UART_CLKDIV 1 (the clock itself) and 1048575 with
+// UART_CLKDIV_FRAG 15; REF_TICK's 1 MHz as ZEGAR.
+TEST(Esp32Family, DividerEnds) {
+    struct Example {
+        std::vector<std::string> arguments;
+        const char* line;
+    };
+    const Example examples[] = {
+        {{"80MHz", "1", "--family", "esp32", "--tolerance", "1"},
+         "     1  normalny  1048575           15    76.294  +7529.395  poza tolerancją, "
+         "bliższy\n"},
+        {{"80MHz", "80M", "--family", "esp32", "--tolerance", "1"},
+         "80000000  normalny       1            0  80000000.000   0.000  w tolerancji, "
+         "zalecany\n"},
+        {{"1MHz", "9600", "--family", "esp32", "--tolerance", "1"},
+         "9600  normalny     104            3  9598.080  -0.020  w tolerancji, zalecany\n"},
+    };
+    for (const Example& example : examples) {
+        SCOPED_TRACE(example.arguments[1]);
+        const CliRun run = RunProgram(example.arguments);
+        EXPECT_NE(run.out.find(example.line), std::string::npos) << run.out;
+    }
+}
+
+TEST(Esp32Family, DecodeReadsBothFields) {
+    ExpectRuns({{{"decode", "80MHz", "0x2B6", "7", "--family", "esp32"},
+                 "Zegar: 80000000 Hz, CLKDIV 694, CLKDIV_FRAG 7, tryb normalny\n"
+                 "Rzeczywista prędkość: 115201.152 bit/s\n"
+                 "Najbliższa standardowa: 115200 bit/s, błąd +0.001 %\n"},
+                {{"decode", "80MHz", "1048575", "15", "--family", "esp32", "--mode", "normal"},
+                 "Zegar: 80000000 Hz, CLKDIV 1048575, CLKDIV_FRAG 15, tryb normalny\n"
+                 "Rzeczywista prędkość: 76.294 bit/s\n"
+                 "Najbliższa standardowa: 300 bit/s, błąd -74.569 %\n"}},
+               0, &CliRun::out);
+    ExpectRuns(
+        {
+            {{"decode", "80MHz", "0", "15", "--family", "esp32"},
+             "ubrr: CLKDIV „0”: w trybie asynchronicznym najmniej 1\n"},
+            {{"decode", "80MHz", "1048576", "--family", "esp32"},
+             "ubrr: CLKDIV „1048576”: największa wartość to 1048575\n"},
+            {{"decode", "80MHz", "694", "16", "--family", "esp32"},
+             "ubrr: CLKDIV_FRAG „16”: największa wartość to 15\n"},
+        },
+        2, &CliRun::err);
+}
+
+TEST(Esp32Family, JsonTsvAndHeaderUseTheRegisterNames) {
+    const CliRun json = RunProgram({"80MHz", "115200", "--family", "esp32", "--format", "json"});
+    EXPECT_NE(json.out.find("\"normal\": {\"clkdiv\": 694, \"clkdiv_frag\": 7, \"clkdiv_reg\": "
+                            "\"0x007002B6\", \"actual_baud\": 115201.152, \"error_percent\": "
+                            "0.001, \"ok_low_percent\": null, \"ok_high_percent\": null, "
+                            "\"marginal_low_percent\": null, \"marginal_high_percent\": null, "
+                            "\"verdict\": \"no_receiver_figure\", \"within_tolerance\": false, "
+                            "\"usable\": false}"),
+              std::string::npos)
+        << json.out;
+    const CliRun tsv = RunProgram({"80MHz", "115200", "--family", "esp32", "--format", "tsv"});
+    EXPECT_NE(tsv.out.find("\tmode\tclkdiv\tclkdiv_frag\tclkdiv_reg\t"), std::string::npos)
+        << tsv.out;
+    EXPECT_NE(tsv.out.find("\tnormal\t694\t7\t0x007002B6\t115201.152\t"), std::string::npos)
+        << tsv.out;
+    const CliRun header =
+        RunProgram({"80MHz", "115200", "--family", "esp32", "--header", "--tolerance", "1"});
+    EXPECT_EQ(header.exitCode, 0);
+    EXPECT_NE(header.out.find("#define UART_CLKDIV 694 /* bity 19:0 w UART_CLKDIV_REG */\n"
+                              "#define UART_CLKDIV_FRAG 7 /* bity 23:20 w UART_CLKDIV_REG */\n"
+                              "#define UART_CLKDIV_REG_VALUE 0x007002B6 /* całe słowo w "
+                              "UART_CLKDIV_REG */\n"),
+              std::string::npos)
+        << header.out;
+}
+
+// Without a receiver window no link can be judged, from either end; a
+// crystal is never reported as serving the rate.
+TEST(Esp32Family, PeerAndCrystalsNeverClaimSuccess) {
+    ExpectRuns({{{"80MHz", "115200", "--family", "esp32", "--peer", "16MHz,pic,brgh=1/brg16=1"},
+                 "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n"},
+                {{"16MHz", "115200", "--family", "pic", "--peer", "80MHz,esp32,normal"},
+                 "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n"}},
+               2, &CliRun::err);
+    const CliRun crystals =
+        RunProgram({"crystals", "115200", "--family", "esp32", "--max", "4MHz"});
+    EXPECT_EQ(crystals.exitCode, 1);
+    EXPECT_NE(crystals.out.find("   1843200  16/0  n  0.000  bez danych odbiornika, 0 %\n"),
+              std::string::npos)
+        << crystals.out;
+}
+
+} // namespace
+} // namespace ubrr
