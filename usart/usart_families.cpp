@@ -18,6 +18,7 @@ const UsartFamily& Pl011Family();
 const UsartFamily& PicFamily();
 const UsartFamily& PicUartFamily();
 const UsartFamily& Esp32Family();
+const UsartFamily& Esp32LaterFamily();
 const UsartFamily& Mcs51Family();
 const UsartFamily& Mcs52Timer2Family();
 const UsartFamily& Nrf52UarteFamily();
@@ -63,8 +64,8 @@ const FamilyList& ProgramFamilies() {
     static const FamilyList families({&ClassicFamily(), &Baud16Family(), &XmegaFamily(),
                                       &Stm32Family(), &Stm32F1Family(), &Stm32LpuartFamily(),
                                       &SamdFamily(), &Pl011Family(), &PicFamily(), &PicUartFamily(),
-                                      &Esp32Family(), &Nrf52UarteFamily(), &Nrf52UartFamily(),
-                                      &Mcs51Family(), &Mcs52Timer2Family()});
+                                      &Esp32Family(), &Esp32LaterFamily(), &Nrf52UarteFamily(),
+                                      &Nrf52UartFamily(), &Mcs51Family(), &Mcs52Timer2Family()});
     return families;
 }
 

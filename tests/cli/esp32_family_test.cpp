@@ -94,10 +94,9 @@ TEST(Esp32Family, JsonTsvAndHeaderUseTheRegisterNames) {
     const CliRun header =
         RunProgram({"80MHz", "115200", "--family", "esp32", "--header", "--tolerance", "1"});
     EXPECT_EQ(header.exitCode, 0);
-    EXPECT_NE(header.out.find("#define UART_CLKDIV 694 /* bity 19:0 w UART_CLKDIV_REG */\n"
-                              "#define UART_CLKDIV_FRAG 7 /* bity 23:20 w UART_CLKDIV_REG */\n"
-                              "#define UART_CLKDIV_REG_VALUE 0x007002B6 /* całe słowo w "
-                              "UART_CLKDIV_REG */\n"),
+    EXPECT_NE(header.out.find("#define UART_CLKDIV 694 /* UART_CLKDIV_REG[19:0] */\n"
+                              "#define UART_CLKDIV_FRAG 7 /* UART_CLKDIV_REG[23:20] */\n"
+                              "#define UART_CLKDIV_REG_VALUE 0x007002B6 /* UART_CLKDIV_REG */\n"),
               std::string::npos)
         << header.out;
 }

@@ -53,42 +53,63 @@ const Row kRows[] = {
 TEST(ClosestEsp32Setting, NearestSixteenthsAndTheirRegisterWord) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
-        const SplitChoice chosen = ClosestEsp32Setting(row.clockHz, row.baud);
+        const SplitChoice chosen = ClosestEsp32Setting(row.clockHz, row.baud, kEsp32ClkdivBits);
         EXPECT_EQ(chosen.setting.whole, row.clkdiv);
         EXPECT_EQ(chosen.setting.fraction, row.frag);
         EXPECT_EQ(Compare(chosen.rate, row.rate), 0) << Text(chosen.rate);
-        EXPECT_EQ(Compare(Esp32Rate(row.clockHz, chosen.setting), row.rate), 0);
+        EXPECT_EQ(Compare(Esp32Rate(row.clockHz, chosen.setting, kEsp32ClkdivBits), row.rate), 0);
         EXPECT_EQ(Text(RateErrorPercent(chosen.rate, row.baud)), row.errorPercent);
         EXPECT_EQ(Esp32ClkdivRegister(chosen.setting), row.registerWord);
     }
 }
 
+// UART_CLKDIV is 20 bits wide on the ESP32, 12 on the later series.
 TEST(Esp32Family, FieldRanges) {
-    const UsartFamily& esp32 = *ProgramFamilies().find("esp32");
     struct Example {
+        const char* family;
         std::int64_t clkdiv;
         std::int64_t frag;
         SettingProblem::Kind kind;
         std::size_t field;
     };
     const Example examples[] = {
-        {0, 0, SettingProblem::Kind::BelowSmallest, 0},
-        {0, 15, SettingProblem::Kind::BelowSmallest, 0},
-        {1, 0, SettingProblem::Kind::None, 0},
-        {1, 15, SettingProblem::Kind::None, 0},
-        {1, 16, SettingProblem::Kind::AboveLargest, 1},
-        {1048575, 15, SettingProblem::Kind::None, 0},
-        {1048576, 0, SettingProblem::Kind::AboveLargest, 0},
+        {"esp32", 0, 0, SettingProblem::Kind::BelowSmallest, 0},
+        {"esp32", 0, 15, SettingProblem::Kind::BelowSmallest, 0},
+        {"esp32", 1, 0, SettingProblem::Kind::None, 0},
+        {"esp32", 1, 15, SettingProblem::Kind::None, 0},
+        {"esp32", 1, 16, SettingProblem::Kind::AboveLargest, 1},
+        {"esp32", 1048575, 15, SettingProblem::Kind::None, 0},
+        {"esp32", 1048576, 0, SettingProblem::Kind::AboveLargest, 0},
+        {"esp32c3", 0, 15, SettingProblem::Kind::BelowSmallest, 0},
+        {"esp32c3", 4095, 15, SettingProblem::Kind::None, 0},
+        {"esp32s3", 4096, 0, SettingProblem::Kind::AboveLargest, 0},
     };
     for (const Example& example : examples) {
-        SCOPED_TRACE(::testing::Message() << example.clkdiv << " " << example.frag);
+        SCOPED_TRACE(::testing::Message()
+                     << example.family << " " << example.clkdiv << " " << example.frag);
+        const UsartFamily& family = *ProgramFamilies().find(example.family);
         const SettingProblem problem =
-            esp32.checkSetting(UsartSetting{{example.clkdiv, example.frag}, {}}, 0, 8);
+            family.checkSetting(UsartSetting{{example.clkdiv, example.frag}, {}}, 0, 8);
         EXPECT_EQ(problem.kind, example.kind);
         if (example.kind != SettingProblem::Kind::None) {
             EXPECT_EQ(problem.field, example.field);
         }
     }
+}
+
+// The later series' 12-bit UART_CLKDIV: 80 MHz reaches down to
+// 1280000000 / 65535 = 19531.548 bit/s, so 9600 bit/s needs the
+// pre-divider in front of it.
+TEST(Esp32LaterFamily, NarrowerDivider) {
+    const UsartFamily& later = *ProgramFamilies().find("esp32c3");
+    const ClockReach reach = ReachOfClock(later, 80000000, 0, 8);
+    EXPECT_EQ(Compare(reach.slowest, Fraction{false, 1280000000, 65535}), 0);
+    const UsartSetting fast = later.bestSetting(80000000, 115200, 0, 8);
+    EXPECT_EQ(fast.fields[0], 694);
+    EXPECT_EQ(fast.fields[1], 7);
+    const UsartSetting slow = later.bestSetting(80000000, 9600, 0, 8);
+    EXPECT_EQ(slow.fields[0], 4095);
+    EXPECT_EQ(slow.fields[1], 15);
 }
 
 TEST(Esp32Family, ReachAndExactRates) {

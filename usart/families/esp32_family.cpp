@@ -5,20 +5,31 @@
 namespace ubrr {
 namespace {
 
-// The ESP32's UART (esp32_uart.h): UART_CLKDIV with a 4-bit UART_CLKDIV_FRAG,
+// What tells the two generations apart (esp32_uart.h).
+struct Esp32Generation {
+    std::string_view keyword;
+    std::vector<std::string_view> chips;
+    std::string_view chipSeries;
+    int clkdivBits;
+    std::string_view clkdivBitsNote; // where UART_CLKDIV lies in its register
+};
+
+// An ESP32 UART (esp32_uart.h): UART_CLKDIV with a 4-bit UART_CLKDIV_FRAG,
 // one mode. Espressif publishes no receiver tolerance and no sampling scheme
 // to derive one from, so the verdict is judged against --tolerance only.
 class Esp32 final : public UsartFamily {
   public:
-    std::string_view keyword() const override { return "esp32"; }
-    std::vector<std::string_view> chips() const override { return {"esp32s2"}; }
+    explicit Esp32(Esp32Generation generation) : generation_(std::move(generation)) {}
+
+    std::string_view keyword() const override { return generation_.keyword; }
+    std::vector<std::string_view> chips() const override { return generation_.chips; }
     std::vector<RegisterSummary> registerSummary() const override {
-        return {{"CLKDIV", 20, ""}, {"CLKDIV_FRAG", 4, ""}};
+        return {{"CLKDIV", generation_.clkdivBits, ""}, {"CLKDIV_FRAG", kEsp32FragBits, ""}};
     }
-    std::string_view chipSeries() const override { return "ESP32, ESP32-S2"; }
+    std::string_view chipSeries() const override { return generation_.chipSeries; }
 
     std::vector<SettingField> settingFields() const override {
-        return {{"CLKDIV", kSmallestEsp32Clkdiv, kLargestEsp32Clkdiv, false},
+        return {{"CLKDIV", kSmallestEsp32Clkdiv, LargestEsp32Clkdiv(generation_.clkdivBits), false},
                 {"CLKDIV_FRAG", 0, kLargestEsp32Frag, false}};
     }
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
@@ -29,9 +40,9 @@ class Esp32 final : public UsartFamily {
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t) const override {
         const std::vector<RegisterField> fields = registerFields(setting);
-        return {{{"CLKDIV", fields[0].text, "bity 19:0", "UART_CLKDIV_REG"},
-                 {"CLKDIV_FRAG", fields[1].text, "bity 23:20", "UART_CLKDIV_REG"},
-                 {"CLKDIV_REG_VALUE", fields[2].text, "całe słowo", "UART_CLKDIV_REG"}},
+        return {{{"CLKDIV", fields[0].text, generation_.clkdivBitsNote, ""},
+                 {"CLKDIV_FRAG", fields[1].text, "UART_CLKDIV_REG[23:20]", ""},
+                 {"CLKDIV_REG_VALUE", fields[2].text, "UART_CLKDIV_REG", ""}},
                 {}};
     }
     std::string_view headerPrefix() const override { return "UART"; }
@@ -40,21 +51,24 @@ class Esp32 final : public UsartFamily {
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
                              int) const override {
-        return UsartSettingOf(ClosestEsp32Setting(clockHz, baud));
+        return UsartSettingOf(ClosestEsp32Setting(clockHz, baud, generation_.clkdivBits));
     }
     SettingProblem checkSetting(const UsartSetting& setting, std::size_t, int) const override {
         return CheckFieldRanges(settingFields(), setting);
     }
     Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
                          std::size_t) const override {
-        return Esp32Rate(clockHz, SplitSettingOf(setting));
+        return Esp32Rate(clockHz, SplitSettingOf(setting), generation_.clkdivBits);
     }
     SettingEnds settingEnds(std::size_t) const override {
-        return {UsartSettingOf({{kSmallestEsp32Clkdiv, 0}, {}}),
-                UsartSettingOf({{kLargestEsp32Clkdiv, kLargestEsp32Frag}, {}})};
+        return {
+            UsartSettingOf({{kSmallestEsp32Clkdiv, 0}, {}}),
+            UsartSettingOf({{LargestEsp32Clkdiv(generation_.clkdivBits), kLargestEsp32Frag}, {}})};
     }
     // A whole divider is UART_CLKDIV alone, one clock cycle a step.
-    ExactClockShape exactClockShape(std::size_t) const override { return {1, kLargestEsp32Clkdiv}; }
+    ExactClockShape exactClockShape(std::size_t) const override {
+        return {1, LargestEsp32Clkdiv(generation_.clkdivBits)};
+    }
 
     ReceiverModel receiver(std::size_t, const UsartSetting&, const ToleranceRule&) const override {
         return ReceiverModel{std::nullopt, std::nullopt};
@@ -62,12 +76,25 @@ class Esp32 final : public UsartFamily {
     std::optional<UsartSetting> bestSyncSetting(std::uint32_t, std::uint32_t) const override {
         return std::nullopt;
     }
+
+  private:
+    Esp32Generation generation_;
 };
 
 } // namespace
 
 const UsartFamily& Esp32Family() {
-    static const Esp32 family;
+    static const Esp32 family(
+        {"esp32", {"esp32s2"}, "ESP32, ESP32-S2", kEsp32ClkdivBits, "UART_CLKDIV_REG[19:0]"});
+    return family;
+}
+
+const UsartFamily& Esp32LaterFamily() {
+    static const Esp32 family({"esp32c3",
+                               {"esp32c6", "esp32h2", "esp32s3"},
+                               "ESP32-C3/C6/H2/S3",
+                               kEsp32LaterClkdivBits,
+                               "UART_CLKDIV_REG[11:0]"});
     return family;
 }
 
