@@ -17,6 +17,7 @@ const UsartFamily& Stm32LpuartFamily();
 const UsartFamily& Pl011Family();
 const UsartFamily& PicFamily();
 const UsartFamily& PicUartFamily();
+const UsartFamily& Msp430Family();
 
 namespace {
 
@@ -55,9 +56,10 @@ const UsartFamily* FamilyList::find(std::string_view name) const {
 }
 
 const FamilyList& ProgramFamilies() {
-    static const FamilyList families(
-        {&ClassicFamily(), &Baud16Family(), &XmegaFamily(), &Stm32Family(), &Stm32F1Family(),
-         &Stm32LpuartFamily(), &SamdFamily(), &Pl011Family(), &PicFamily(), &PicUartFamily()});
+    static const FamilyList families({&ClassicFamily(), &Baud16Family(), &XmegaFamily(),
+                                      &Stm32Family(), &Stm32F1Family(), &Stm32LpuartFamily(),
+                                      &SamdFamily(), &Pl011Family(), &PicFamily(), &PicUartFamily(),
+                                      &Msp430Family()});
     return families;
 }
 

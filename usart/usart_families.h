@@ -41,7 +41,7 @@ class FamilyList {
 // The AVR families: classic (the default), baud16, xmega; STM32's USART
 // (stm32, and stm32f1 with its one mode) and LPUART (stm32-lpuart); the SAM D
 // SERCOM, samd; the ARM PL011 (RP2040), pl011; the PIC EUSART, pic, and the
-// newer PIC18 UART, picuart.
+// newer PIC18 UART, picuart; the MSP430 eUSCI_A, msp430.
 const FamilyList& ProgramFamilies();
 
 // The mode of a family by its keyword or one of its aliases, any letter case.
