@@ -7,7 +7,7 @@ _ubrr() {
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
     case $prev in
     --family)
-        local names='baud16 classic pic picuart pl011 samd stm32 stm32-lpuart stm32f1 xmega atmega1284p atmega2560 atmega328p atmega32u4 atmega4809 atmega8 attiny1614 attiny2313 attiny3216 attiny412 atxmega128a1u atxmega32a4u avr128da48 avr128db48 avr64dd32 avr64ea48 pic16f1 pic16f1459 pic16f1847 pic16f1939 pic18f26k22 pic18f27k42 pic18f46k40 pic18f47q43 pic18f47q84 pic18fk22 pic18fk40 pic18fk42 pic18fq43 pic18fq84 rp2040 rp2350 samd21 samd51 samd5x same51 same54 stm32f0 stm32f103 stm32f105 stm32f107 stm32f4 stm32g0 stm32g0-lpuart stm32g4 stm32g4-lpuart stm32h7 stm32h7-lpuart stm32l0 stm32l0-lpuart stm32l4 stm32l4-lpuart stm32u5-lpuart'
+        local names='baud16 classic msp430 pic picuart pl011 samd stm32 stm32-lpuart stm32f1 xmega atmega1284p atmega2560 atmega328p atmega32u4 atmega4809 atmega8 attiny1614 attiny2313 attiny3216 attiny412 atxmega128a1u atxmega32a4u avr128da48 avr128db48 avr64dd32 avr64ea48 msp430fr2433 msp430fr5969 msp430fr5994 msp430fr6989 pic16f1 pic16f1459 pic16f1847 pic16f1939 pic18f26k22 pic18f27k42 pic18f46k40 pic18f47q43 pic18f47q84 pic18fk22 pic18fk40 pic18fk42 pic18fq43 pic18fq84 rp2040 rp2350 samd21 samd51 samd5x same51 same54 stm32f0 stm32f103 stm32f105 stm32f107 stm32f4 stm32g0 stm32g0-lpuart stm32g4 stm32g4-lpuart stm32h7 stm32h7-lpuart stm32l0 stm32l0-lpuart stm32l4 stm32l4-lpuart stm32u5-lpuart'
         ((COMP_CWORD == 2)) && names="list $names"
         mapfile -t COMPREPLY < <(compgen -W "$names" -- "$cur")
         return

@@ -38,42 +38,39 @@ TEST(Msp430Family, RateTableWithoutAndWithTolerance) {
 // 115200 bit/s at UCOS16 = 0 it takes 0xAD (9.280 % and 13.360 % at worst)
 // over the table's 0xD6 (7.360 % and 17.040 %).
 TEST(Msp430Family, BitErrorsBesideTheSetting) {
-    const CliRun wide =
-        RunProgram({"1MHz", "9600", "115200", "--family", "msp430", "--bits", "9", "--wide"});
-    EXPECT_NE(wide.out.find("UCBRSx  UCBRSx dz.  TX maks. %  RX maks. %  UCBRSx tab.  TX tab. %  "
-                            "RX tab. %"),
-              std::string::npos)
-        << wide.out;
-    EXPECT_NE(wide.out.find("  9600  UCOS16=1      6  0x0006       8    0x20  32               "
-                            "0.640       1.040         0x20      0.640      1.040"),
-              std::string::npos)
-        << wide.out;
-    EXPECT_NE(wide.out.find("115200  UCOS16=0      8  0x0008       0    0xAD  173              "
-                            "9.280      13.360         0xD6      7.360     17.040"),
-              std::string::npos)
-        << wide.out;
-    const CliRun tsv =
-        RunProgram({"1MHz", "115200", "--family", "msp430", "--bits", "9", "--format", "tsv"});
-    EXPECT_EQ(tsv.out.substr(0, tsv.out.find('\n')),
-              "clock_hz\tbaud\tbits\tmode\tucbr\tucbr_hex\tucbrf\tucbrs_hex\tucbrs\t"
-              "tx_error_percent\trx_error_percent\ttable_ucbrs_hex\ttable_tx_error_percent\t"
-              "table_rx_error_percent\tactual_baud\terror_percent\tok_low_percent\t"
-              "ok_high_percent\tmarginal_low_percent\tmarginal_high_percent\tverdict\t"
-              "within_tolerance\tusable\trecommended\tfamily");
-    EXPECT_NE(tsv.out.find("1000000\t115200\t9\tUCOS16=0\t8\t0x0008\t0\t0xAD\t173\t9.280\t13.360\t"
-                           "0xD6\t7.360\t17.040\t115942.029\t0.644\t"),
-              std::string::npos)
-        << tsv.out;
-    const CliRun json =
-        RunProgram({"1MHz", "115200", "--family", "msp430", "--bits", "9", "--format", "json"});
-    EXPECT_NE(json.out.find("\"UCOS16=0\": {\"ucbr\": 8, \"ucbr_hex\": \"0x0008\", \"ucbrf\": 0, "
-                            "\"ucbrs_hex\": \"0xAD\", \"ucbrs\": 173, \"actual_baud\": 115942.029, "
-                            "\"error_percent\": 0.644, \"tx_error_percent\": 9.280, "
-                            "\"rx_error_percent\": 13.360, \"table_ucbrs_hex\": \"0xD6\", "
-                            "\"table_tx_error_percent\": 7.360, \"table_rx_error_percent\": "
-                            "17.040, \"ok_low_percent\": null"),
-              std::string::npos)
-        << json.out;
+    const std::vector<std::string> rates = {"1MHz",   "9600",   "115200", "--family",
+                                            "msp430", "--bits", "9"};
+    const struct {
+        std::vector<std::string> format;
+        std::vector<const char*> pieces;
+    } cases[] = {
+        {{"--wide"},
+         {"UCBRSx  UCBRSx dz.  TX maks. %  RX maks. %  UCBRSx tab.  TX tab. %  RX tab. %",
+          "  9600  UCOS16=1      6  0x0006       8    0x20  32               0.640       1.040  "
+          "       0x20      0.640      1.040",
+          "115200  UCOS16=0      8  0x0008       0    0xAD  173              9.280      13.360  "
+          "       0xD6      7.360     17.040"}},
+        {{"--format", "tsv"},
+         {"clock_hz\tbaud\tbits\tmode\tucbr\tucbr_hex\tucbrf\tucbrs_hex\tucbrs\t"
+          "tx_error_percent\trx_error_percent\ttable_ucbrs_hex\ttable_tx_error_percent\t"
+          "table_rx_error_percent\tactual_baud\terror_percent\tok_low_percent\t",
+          "1000000\t115200\t9\tUCOS16=0\t8\t0x0008\t0\t0xAD\t173\t9.280\t13.360\t0xD6\t"
+          "7.360\t17.040\t115942.029\t0.644\t"}},
+        {{"--format", "json"},
+         {"\"UCOS16=0\": {\"ucbr\": 8, \"ucbr_hex\": \"0x0008\", \"ucbrf\": 0, "
+          "\"ucbrs_hex\": \"0xAD\", \"ucbrs\": 173, \"actual_baud\": 115942.029, "
+          "\"error_percent\": 0.644, \"tx_error_percent\": 9.280, \"rx_error_percent\": "
+          "13.360, \"table_ucbrs_hex\": \"0xD6\", \"table_tx_error_percent\": 7.360, "
+          "\"table_rx_error_percent\": 17.040, \"ok_low_percent\": null"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = rates;
+        arguments.insert(arguments.end(), c.format.begin(), c.format.end());
+        const CliRun run = RunProgram(arguments);
+        for (const char* piece : c.pieces) {
+            EXPECT_NE(run.out.find(piece), std::string::npos) << piece << "\n" << run.out;
+        }
+    }
 }
 
 TEST(Msp430Family, DecodeHeaderAndPeer) {

@@ -36,7 +36,7 @@ class Msp430 final : public UsartFamily {
     std::vector<RegisterSummary> registerSummary() const override {
         return {{"UCBRx", 16, ""}, {"UCBRFx", 4, ""}, {"UCBRSx", 8, ""}};
     }
-    std::string_view chipSeries() const override { return "MSP430 eUSCI_A"; }
+    std::string_view chipSeries() const override { return "eUSCI_A"; }
 
     std::vector<SettingField> settingFields() const override {
         return {{"UCBRx", 1, kLargestUcbr, false},
