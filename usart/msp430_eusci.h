@@ -19,8 +19,9 @@ namespace ubrr {
 // UCBRFx BRCLK cycles; low-frequency mode (UCOS16 = 0): UCBRx cycles, UCBRFx
 // unused. UCBRSx is an 8-bit pattern that adds one BRCLK cycle to the bits
 // whose pattern bit is 1; the start bit takes UCBRSx bit 7, the next bit 6,
-// and so on, the ninth bit of a frame bit 7 again (with bit 0 first, none of
-// Table 30-5's transmit errors comes out). The guide's rule takes
+// and so on, the ninth bit of a frame bit 7 again (with bit 0 first, the
+// transmit errors of 17 of Table 30-5's 18 rows read here do not come out;
+// this way all do). The guide's rule takes
 // UCBRx = INT(N / 16), UCBRFx = INT(frac(N / 16) x 16), that is the cycles
 // INT(N), and UCBRSx for the rest of N; with UCOS16 = 0, UCBRx = INT(N).
 // UCBRx is 16 bits, 1...65535; at UCOS16 = 0 at least 3, since the guide

@@ -38,12 +38,13 @@ constexpr Msp430Sampling kLf = Msp430Sampling::LowFrequency;
 
 // SLAU367P (MSP430FR58xx/59xx/68xx/69xx Family User's Guide, October 2012,
 // revised April 2020), 30.3.13, Table 30-5 "Recommended Settings for Typical
-// Crystals and Baud Rates": every row up to 4 MHz 57600 bit/s, for "an 8-bit
+// Crystals and Baud Rates": its rows up to 4 MHz 57600 bit/s, for "an 8-bit
 // character with parity and one stop bit". The settings are the guide's
-// rule and the table's UCBRSx; the transmit errors all reproduce, six receive
-// figures do not (the table says its UCBRSx came from a search, not how its
-// errors were worked out; three of the six have UCBRx 1, two are at
-// UCOS16 = 0 with UCBRx 3 and 8).
+// rule and the table's UCBRSx; the transmit errors all reproduce, seven
+// receive figures in six rows do not (the table says its UCBRSx came from a
+// search, not how its errors were worked out; three of the rows have UCBRx 1,
+// two are at UCOS16 = 0 with UCBRx 3 and 8, one has UCBRFx 13). The rows
+// after 4 MHz 57600 bit/s were not at hand.
 const TableRow kTable305[] = {
     {32768,
      1200,
