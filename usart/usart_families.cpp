@@ -23,6 +23,7 @@ const UsartFamily& Mcs51Family();
 const UsartFamily& Mcs52Timer2Family();
 const UsartFamily& Nrf52UarteFamily();
 const UsartFamily& Nrf52UartFamily();
+const UsartFamily& Msp430Family();
 
 namespace {
 
@@ -61,11 +62,11 @@ const UsartFamily* FamilyList::find(std::string_view name) const {
 }
 
 const FamilyList& ProgramFamilies() {
-    static const FamilyList families({&ClassicFamily(), &Baud16Family(), &XmegaFamily(),
-                                      &Stm32Family(), &Stm32F1Family(), &Stm32LpuartFamily(),
-                                      &SamdFamily(), &Pl011Family(), &PicFamily(), &PicUartFamily(),
-                                      &Esp32Family(), &Esp32LaterFamily(), &Nrf52UarteFamily(),
-                                      &Nrf52UartFamily(), &Mcs51Family(), &Mcs52Timer2Family()});
+    static const FamilyList families(
+        {&ClassicFamily(), &Baud16Family(), &XmegaFamily(), &Stm32Family(), &Stm32F1Family(),
+         &Stm32LpuartFamily(), &SamdFamily(), &Pl011Family(), &PicFamily(), &PicUartFamily(),
+         &Esp32Family(), &Esp32LaterFamily(), &Nrf52UarteFamily(), &Nrf52UartFamily(),
+         &Msp430Family(), &Mcs51Family(), &Mcs52Timer2Family()});
     return families;
 }
 

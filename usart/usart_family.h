@@ -38,6 +38,16 @@ struct RegisterField {
     bool narrow = false; // also in the default 80-column table
 };
 
+// A figure a family shows beside a setting chosen for one wanted rate, after
+// its register fields, in the wide table, the TSV and the JSON: a register
+// value as text, or a percentage the writers format as they format errors.
+struct SettingDetail {
+    std::string_view key;   // for TSV and JSON
+    std::string_view title; // the wide table's column
+    std::string text;       // when `percent` is none
+    std::optional<Fraction> percent;
+};
+
 // One #define of a C header: PREFIX_name value, and a comment made of a note
 // in register notation and, when given, the register it lives in ("bit
 // CLK2X" in "CTRLB"). Both may be empty.
@@ -126,6 +136,14 @@ class UsartFamily {
     virtual std::vector<SettingField> settingFields() const = 0;
     // A setting in every output's names; its hex and byte forms.
     virtual std::vector<RegisterField> registerFields(const UsartSetting& setting) const = 0;
+    // Figures beside a setting for `baud` in a mode, for a frame of
+    // `frameBits` data and parity bits: the MSP430's worst bit errors of its
+    // UCBRSx and of its manual's table UCBRSx. Most families have none.
+    virtual std::vector<SettingDetail>
+    settingDetails(std::uint32_t /*clockHz*/, std::uint32_t /*baud*/,
+                   const UsartSetting& /*setting*/, std::size_t /*mode*/, int /*frameBits*/) const {
+        return {};
+    }
     // The C header's macros for a setting in a mode, and the macro prefix
     // when none is given ("UBRR", "USART").
     virtual HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const = 0;

@@ -41,6 +41,13 @@ std::string RuleMessage(std::string_view rule, const std::vector<std::string>& f
         return "BAUDRATE " + QuotedArgument(fieldTexts[0]) +
                ": generator czyta tylko bity 31:12, więc wartość musi być wielokrotnością 0x1000";
     }
+    if (rule == "ucbr-below-3-at-ucos16-0") {
+        return "UCBRx " + QuotedArgument(fieldTexts[0]) +
+               ": przy UCOS16=0 najmniejsza wartość to 3 (szybkość najwyżej 1/3 BRCLK)";
+    }
+    if (rule == "ucbrf-at-ucos16-0") {
+        return "UCBRFx " + QuotedArgument(fieldTexts[1]) + ": przy UCOS16=0 UCBRFx musi być zerem";
+    }
     return "niedozwolone ustawienie (" + std::string(rule) + ")";
 }
 

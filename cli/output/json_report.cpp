@@ -18,13 +18,15 @@ void WriteSetting(std::ostream& out, const UsartFamily& family, const UsartSetti
         << ", \"error_percent\": " << PercentText(errorPercent, '.', false);
 }
 
-void WriteMode(std::ostream& out, const UsartFamily& family, const ModeReport& mode) {
+void WriteMode(std::ostream& out, const RateReport& report, const ModeReport& mode) {
+    const UsartFamily& family = *report.family;
     // within_tolerance is the old name of usable, kept for one schema.
     const char* const usable = UsableVerdict(mode.verdict) ? "true" : "false";
     // A receiver without a published figure has no limits: null.
     const std::array<std::string, 4> limits = LimitTexts(mode.limits, "null");
     WriteSetting(out, family, mode.setting, mode.errorPercent);
-    out << ", \"ok_low_percent\": " << limits[0] << ", \"ok_high_percent\": " << limits[1]
+    out << JsonDetailMembers(DetailFields(report, mode.setting, mode.mode, '.'))
+        << ", \"ok_low_percent\": " << limits[0] << ", \"ok_high_percent\": " << limits[1]
         << ", \"marginal_low_percent\": " << limits[2]
         << ", \"marginal_high_percent\": " << limits[3] << ", \"verdict\": \""
         << VerdictKey(mode.verdict) << "\", \"within_tolerance\": " << usable
@@ -89,7 +91,7 @@ void WriteJsonReport(std::ostream& out, const std::vector<RateReport>& reports,
             << "      \"bits\": " << report.tolerance.frameBits << ",\n";
         for (const ModeReport& mode : report.modes) {
             out << "      \"" << ModeKey(family, mode.mode) << "\": ";
-            WriteMode(out, family, mode);
+            WriteMode(out, report, mode);
             out << ",\n";
         }
         if (report.sync) {

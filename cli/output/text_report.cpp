@@ -9,21 +9,29 @@
 namespace ubrr {
 namespace {
 
-// The register columns of one setting: the narrow ones, or all with `wide`.
+// The register columns of one setting: the narrow ones, or all with `wide`,
+// and then the family's figures beside it (empty cells where there are none,
+// as in the synchronous row).
 void AddRegisterCells(std::vector<std::string>& row, const UsartFamily& family,
-                      const UsartSetting& setting, bool wide) {
+                      const UsartSetting& setting, std::vector<RegisterField> details, bool wide) {
     for (const RegisterField& field : family.registerFields(setting)) {
         if (wide || field.narrow) {
             row.push_back(ShownFieldText(field));
         }
     }
+    for (RegisterField& detail : details) {
+        if (wide) {
+            row.push_back(std::move(detail.text));
+        }
+    }
 }
 
 std::vector<std::string> ModeRow(const RateReport& report, std::string_view modeName,
-                                 const UsartSetting& setting, const Fraction& errorPercent,
-                                 std::string verdict, char decimalMark, bool wide) {
+                                 const UsartSetting& setting, std::vector<RegisterField> details,
+                                 const Fraction& errorPercent, std::string verdict,
+                                 char decimalMark, bool wide) {
     std::vector<std::string> row{std::to_string(report.baud), std::string(modeName)};
-    AddRegisterCells(row, *report.family, setting, wide);
+    AddRegisterCells(row, *report.family, setting, std::move(details), wide);
     row.insert(row.end(), {RateText(setting.actualRate, decimalMark),
                            PercentText(errorPercent, decimalMark, true), std::move(verdict)});
     return row;
@@ -120,6 +128,12 @@ TextTable TableWithTitles(const RateReport& first, bool wide) {
             titles.emplace_back(field.title);
         }
     }
+    for (const RegisterField& detail : DetailTitles(first)) {
+        if (wide) {
+            alignments.push_back(Align::Right);
+            titles.emplace_back(detail.title);
+        }
+    }
     alignments.insert(alignments.end(), {Align::Right, Align::Right, Align::Left});
     titles.insert(titles.end(), {"Uzyskana", "Błąd %", "Werdykt"});
     TextTable table(std::move(alignments));
@@ -149,10 +163,11 @@ void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports,
     for (const RateReport& report : reports) {
         for (const ModeReport& mode : report.modes) {
             table.addRow(ModeRow(report, ModeName(*report.family, mode.mode), mode.setting,
+                                 DetailFields(report, mode.setting, mode.mode, decimalMark),
                                  mode.errorPercent, VerdictText(report, mode), decimalMark, wide));
         }
         if (report.sync) {
-            table.addRow(ModeRow(report, kSyncModeName, report.sync->setting,
+            table.addRow(ModeRow(report, kSyncModeName, report.sync->setting, DetailTitles(report),
                                  report.sync->errorPercent, std::string(kSyncVerdictText),
                                  decimalMark, wide));
         }

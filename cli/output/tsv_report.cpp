@@ -5,9 +5,15 @@
 namespace ubrr {
 namespace {
 
-void WriteRegisterCells(std::ostream& out, const UsartFamily& family, const UsartSetting& setting) {
+// The setting's register fields, then the family's figures beside it (empty
+// cells where there are none, as in the synchronous row).
+void WriteRegisterCells(std::ostream& out, const UsartFamily& family, const UsartSetting& setting,
+                        const std::vector<RegisterField>& details) {
     for (const RegisterField& field : family.registerFields(setting)) {
         out << field.text << '\t';
+    }
+    for (const RegisterField& detail : details) {
+        out << detail.text << '\t';
     }
 }
 
@@ -21,6 +27,9 @@ void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports) {
     for (const RegisterField& field : reports.front().family->registerFields(UsartSetting{})) {
         out << field.key << '\t';
     }
+    for (const RegisterField& detail : DetailTitles(reports.front())) {
+        out << detail.key << '\t';
+    }
     out << "actual_baud\terror_percent\tok_low_percent\tok_high_percent\tmarginal_low_percent"
            "\tmarginal_high_percent\tverdict\twithin_tolerance\tusable\trecommended\tfamily\n";
     for (const RateReport& report : reports) {
@@ -31,7 +40,8 @@ void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports) {
             const char* const usable = UsableVerdict(setting.verdict) ? "true" : "false";
             out << report.clockHz << '\t' << report.baud << '\t' << report.tolerance.frameBits
                 << '\t' << ModeKey(*report.family, setting.mode) << '\t';
-            WriteRegisterCells(out, *report.family, setting.setting);
+            WriteRegisterCells(out, *report.family, setting.setting,
+                               DetailFields(report, setting.setting, setting.mode, '.'));
             out << RateText(setting.setting.actualRate, '.') << '\t'
                 << PercentText(setting.errorPercent, '.', false) << '\t' << limits[0] << '\t'
                 << limits[1] << '\t' << limits[2] << '\t' << limits[3] << '\t'
@@ -43,7 +53,7 @@ void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports) {
             // No limits and no verdict: the clock travels with the data.
             out << report.clockHz << '\t' << report.baud << '\t' << report.tolerance.frameBits
                 << '\t' << kSyncModeKey << '\t';
-            WriteRegisterCells(out, *report.family, report.sync->setting);
+            WriteRegisterCells(out, *report.family, report.sync->setting, DetailTitles(report));
             out << RateText(report.sync->setting.actualRate, '.') << '\t'
                 << PercentText(report.sync->errorPercent, '.', false) << "\t\t\t\t\t\t\t\tfalse\t"
                 << family << '\n';
