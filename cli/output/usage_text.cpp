@@ -72,8 +72,9 @@ std::string HelpText() {
            "odbiornika), na granicy (w paśmie, w którym dowolne dwa końce łącza w tym\n"
            "samym trybie się porozumieją) albo poza tolerancją. Z --family to samo dla\n"
            "rejestrów i wszystkich trybów innej rodziny (AVR, STM32, SAM D, PL011/RP2040,\n"
-           "PIC, ESP32); gdy producent nie podaje ani okna, ani błędu odbiornika, werdykt\n"
-           "brzmi „bez danych odbiornika”, a ocenia tylko --tolerance.\n" +
+           "PIC, ESP32, nRF52, MSP430, 8051); gdy producent nie podaje ani okna, ani\n"
+           "błędu odbiornika, werdykt brzmi „bez danych odbiornika”, a ocenia tylko\n"
+           "--tolerance.\n" +
            DefaultRatesSentence() +
            "\n"
            "Liczby: całkowite lub z kropką albo przecinkiem dziesiętnym, z jednostką\n"
