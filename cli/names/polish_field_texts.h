@@ -18,4 +18,21 @@ inline constexpr PolishFieldText kPolishFieldTexts[] = {
     {"value_id", "", "wyliczona"},
 };
 
+// The table's Polish column titles of the fields whose title is not a
+// register's name, by the field's key: the MSP430's worst bit errors of its
+// searched UCBRSx and of its guide's table UCBRSx.
+struct PolishFieldTitle {
+    std::string_view key;
+    std::string_view title;
+};
+
+inline constexpr PolishFieldTitle kPolishFieldTitles[] = {
+    {"ucbrs", "UCBRSx dz."},
+    {"tx_error_percent", "TX maks. %"},
+    {"rx_error_percent", "RX maks. %"},
+    {"table_ucbrs_hex", "UCBRSx tab."},
+    {"table_tx_error_percent", "TX tab. %"},
+    {"table_rx_error_percent", "RX tab. %"},
+};
+
 } // namespace ubrr

@@ -53,6 +53,15 @@ std::string ShownFieldText(const RegisterField& field) {
     return field.text;
 }
 
+std::string_view ShownFieldTitle(const RegisterField& field) {
+    for (const PolishFieldTitle& polish : kPolishFieldTitles) {
+        if (polish.key == field.key) {
+            return polish.title;
+        }
+    }
+    return field.title;
+}
+
 bool NamedInReports(const UsartFamily& family) {
     return !family.isDefault();
 }

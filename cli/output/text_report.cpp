@@ -125,13 +125,13 @@ TextTable TableWithTitles(const RateReport& first, bool wide) {
     for (const RegisterField& field : first.family->registerFields(UsartSetting{})) {
         if (wide || field.narrow) {
             alignments.push_back(field.narrow ? Align::Right : Align::Left);
-            titles.emplace_back(field.title);
+            titles.emplace_back(ShownFieldTitle(field));
         }
     }
     for (const RegisterField& detail : DetailTitles(first)) {
         if (wide) {
             alignments.push_back(Align::Right);
-            titles.emplace_back(detail.title);
+            titles.emplace_back(ShownFieldTitle(detail));
         }
     }
     alignments.insert(alignments.end(), {Align::Right, Align::Right, Align::Left});

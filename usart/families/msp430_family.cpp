@@ -48,7 +48,7 @@ class Msp430 final : public UsartFamily {
                 {"ucbr_hex", "Hex", HexField(setting.fields[0], 4)},
                 {"ucbrf", "UCBRFx", std::to_string(setting.fields[1]), true, true},
                 {"ucbrs_hex", "UCBRSx", HexField(setting.fields[2], 2), false, true},
-                {"ucbrs", "UCBRSx dz.", std::to_string(setting.fields[2]), true}};
+                {"ucbrs", "UCBRSx dec", std::to_string(setting.fields[2]), true}};
     }
     std::vector<SettingDetail> settingDetails(std::uint32_t clockHz, std::uint32_t baud,
                                               const UsartSetting& setting, std::size_t mode,
@@ -58,14 +58,14 @@ class Msp430 final : public UsartFamily {
         const Msp430BitErrors own = BitErrors(clockHz, baud, fields, sampling, frameBits);
         fields.ucbrs = TableUcbrs(clockHz, baud);
         const Msp430BitErrors table = BitErrors(clockHz, baud, fields, sampling, frameBits);
-        return {{"tx_error_percent", "TX maks. %", "",
+        return {{"tx_error_percent", "TX max %", "",
                  LargestMagnitude(own.lowestTransmit, own.highestTransmit)},
-                {"rx_error_percent", "RX maks. %", "",
+                {"rx_error_percent", "RX max %", "",
                  LargestMagnitude(own.lowestReceive, own.highestReceive)},
-                {"table_ucbrs_hex", "UCBRSx tab.", HexField(fields.ucbrs, 2), std::nullopt},
-                {"table_tx_error_percent", "TX tab. %", "",
+                {"table_ucbrs_hex", "UCBRSx table", HexField(fields.ucbrs, 2), std::nullopt},
+                {"table_tx_error_percent", "TX table %", "",
                  LargestMagnitude(table.lowestTransmit, table.highestTransmit)},
-                {"table_rx_error_percent", "RX tab. %", "",
+                {"table_rx_error_percent", "RX table %", "",
                  LargestMagnitude(table.lowestReceive, table.highestReceive)}};
     }
     // UCAxMCTLW: UCBRSx in bits 15-8, UCBRFx in 7-4, UCOS16 in bit 0.
