@@ -1,3 +1,4 @@
+#include "polish_receiver_sources.h"
 #include "register_fields.h"
 #include "report_fields.h"
 #include "report_formats.h"
@@ -97,6 +98,22 @@ void WriteAllLimits(std::ostream& out, const std::vector<RateReport>& reports, c
     }
 }
 
+// Where the verdicts of a family other than the default come from, unless
+// --tolerance gives the limit; a family without a sentence (a test's own)
+// says nothing.
+void WriteReceiverSource(std::ostream& out, const RateReport& report,
+                         const ShownWidth& shownWidth) {
+    if (!NamedInReports(*report.family) || report.tolerance.ownLimitPercent) {
+        return;
+    }
+    for (const PolishReceiverSource& known : kPolishReceiverSources) {
+        if (known.keyword == report.family->keyword()) {
+            out << WrappedText("Odbiornik: ", known.source, kLineWidth, shownWidth);
+            return;
+        }
+    }
+}
+
 // What the clock can do in each mode: the register's two ends and the
 // standard rates it gives exactly.
 void WriteReach(std::ostream& out, const UsartFamily& family,
@@ -157,6 +174,7 @@ void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports,
     out << ", ramka: " << first.tolerance.frameBits << " bitów danych i parzystości\n";
     WriteReach(out, *first.family, reach, decimalMark, shownWidth);
     WriteAllLimits(out, reports, decimalMark, shownWidth);
+    WriteReceiverSource(out, first, shownWidth);
     out << '\n';
 
     TextTable table = TableWithTitles(first, wide);

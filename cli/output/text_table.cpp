@@ -30,6 +30,18 @@ std::string WrappedList(const std::string& head, const std::vector<std::string>&
     return text + '\n';
 }
 
+std::string WrappedText(const std::string& head, std::string_view text, std::size_t width,
+                        const ShownWidth& shown) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        words.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return WrappedList(head, words, " ", width, shown);
+}
+
 std::vector<std::size_t> TextTable::columnWidths(const ShownWidth& shown) const {
     std::vector<std::size_t> widths(alignments_.size(), 0);
     for (const auto& row : rows_) {

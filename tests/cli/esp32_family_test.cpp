@@ -16,6 +16,8 @@ TEST(Esp32Family, RateTableStatesWhereItsVerdictComesFrom) {
               "Zegar: 80000000 Hz, USART esp32, ramka: 8 bitów danych i parzystości\n"
               "Tryb normalny: 76.294…80000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
               "Błąd w tolerancji: normalny brak danych (podaj --tolerance)\n"
+              "Odbiornik: Espressif nie podaje tolerancji ani próbkowania odbiornika; ocenia\n"
+              "  tylko --tolerance\n"
               "\n"
               "Żądana  Tryb      CLKDIV  CLKDIV_FRAG    Uzyskana  Błąd %  Werdykt\n"
               "115200  normalny     694            7  115201.152  +0.001  bez danych odbiornika, "

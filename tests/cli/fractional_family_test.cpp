@@ -107,6 +107,8 @@ TEST(FractionalFamily, RateTable) {
               "  19200, 38400, 76800, 250000, 500000, 1000000\n"
               "Błąd w tolerancji: x16 -2.000…+2.000 %\n"
               "Błąd na granicy:   x16 -2.236…+2.236 %\n"
+              "Odbiornik: ARM nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego\n"
+              "  w podręczniku PL011\n"
               "\n"
               "Żądana  Tryb  IBRD  FBRD    Uzyskana  Błąd %  Werdykt\n"
               "  9600  x16    156    16    9600.000   0.000  w tolerancji, zalecany\n"

@@ -19,6 +19,8 @@ TEST(Mcs51Family, RateTableInBothModes) {
               "Tryb SMOD=1: 225.000…57600.000 bit/s; bez błędu: 300, 600, 1200, 2400, 4800,\n"
               "  9600, 14400, 19200, 28800, 57600\n"
               "Błąd w tolerancji: SMOD=0 -2.040…+2.040 %, SMOD=1 -2.040…+2.040 %\n"
+              "Odbiornik: Intel nie podaje tolerancji; okno wyprowadzone z próbkowania\n"
+              "  opisanego w MCS-51 User's Manual\n"
               "\n"
               "Żądana  Tryb    TH1   Hex  Uzyskana  Błąd %  Werdykt\n"
               "  9600  SMOD=0  253  0xFD  9600.000   0.000  w tolerancji, zalecany\n"

@@ -19,6 +19,8 @@ TEST(Msp430Family, RateTableWithoutAndWithTolerance) {
               "Tryb UCOS16=0: 15.259…333333.333 bit/s; bez błędu: 250000\n"
               "Błąd w tolerancji: UCOS16=1 brak danych (podaj --tolerance),\n"
               "  UCOS16=0 brak danych (podaj --tolerance)\n"
+              "Odbiornik: TI nie podaje tolerancji odbiornika, tylko wzory błędu bitu (kolumny\n"
+              "  z --wide); ocenia tylko --tolerance\n"
               "\n"
               "Żądana  Tryb      UCBRx  UCBRFx  UCBRSx  Uzyskana  Błąd %  Werdykt\n"
               "  9600  UCOS16=1      6       8    0x08  9603.842  +0.040  bez danych odbiornika, "

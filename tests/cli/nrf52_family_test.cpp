@@ -16,6 +16,8 @@ TEST(Nrf52Family, RateTableMarksWhereTheValueComesFrom) {
               "Zegar: 16000000 Hz, USART nrf52, ramka: 8 bitów danych i parzystości\n"
               "Tryb normalny: 15.259…1000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
               "Błąd w tolerancji: normalny brak danych (podaj --tolerance)\n"
+              "Odbiornik: Nordic nie podaje tolerancji ani próbkowania odbiornika; ocenia tylko\n"
+              "  --tolerance\n"
               "\n"
               "Żądana  Tryb        BAUDRATE    Value ID    Uzyskana  Błąd %  Werdykt\n"
               "115200  normalny  0x01D60000  Baud115200  115107.914  -0.080  bez danych "

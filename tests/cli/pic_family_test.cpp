@@ -23,6 +23,8 @@ TEST(PicFamily, RateTableInEveryMode) {
               "Błąd w tolerancji: BRGH=0/BRG16=0 -2.236…+2.236 %,\n"
               "  BRGH=1/BRG16=0 -2.236…+2.236 %, BRGH=0/BRG16=1 -2.236…+2.236 %,\n"
               "  BRGH=1/BRG16=1 -2.236…+2.236 %\n"
+              "Odbiornik: Microchip nie podaje tolerancji; okno wyprowadzone z próbkowania\n"
+              "  opisanego w karcie katalogowej\n"
               "\n"
               "Żądana  Tryb            SPBRG  Uzyskana  Błąd %  Werdykt\n"
               "  9600  BRGH=0/BRG16=0     25  9615.385  +0.160  w tolerancji\n"

@@ -17,6 +17,8 @@ TEST(PicUartFamily, RateTableInBothModes) {
               "Tryb normalny: 61.035…4000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
               "Tryb wysoki: 244.141…16000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
               "Błąd w tolerancji: normalny -2.236…+2.236 %, wysoki -1.265…+1.265 %\n"
+              "Odbiornik: Microchip nie podaje tolerancji; okno wyprowadzone z próbkowania\n"
+              "  opisanego w karcie katalogowej\n"
               "\n"
               "Żądana  Tryb      UxBRG    Uzyskana  Błąd %  Werdykt\n"
               "115200  normalny     34  114285.714  -0.794  w tolerancji\n"

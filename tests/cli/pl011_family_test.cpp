@@ -15,6 +15,8 @@ TEST(Pl011Family, RateTableOfTheRp2040Example) {
               "Zegar: 125000000 Hz, USART pl011, ramka: 8 bitów danych i parzystości\n"
               "Tryb normalny: 119.211…7812500.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
               "Błąd w tolerancji: normalny -2.236…+2.236 %\n"
+              "Odbiornik: ARM nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego\n"
+              "  w podręczniku PL011\n"
               "\n"
               "Żądana  Tryb      UARTIBRD  UARTFBRD    Uzyskana  Błąd %  Werdykt\n"
               "115200  normalny        67        52  115207.373  +0.006  w tolerancji, zalecany\n");

@@ -26,6 +26,8 @@ TEST(SamdFamily, RateTableInEveryMode) {
               "  8x-arith -1.369…+1.369 %, 8x-frac -1.369…+1.369 %, 3x-arith -1.694…+1.694 %\n"
               "Błąd na granicy:   16x-arith -2.040…+2.040 %, 16x-frac -2.040…+2.040 %,\n"
               "  8x-arith -1.369…+1.369 %, 8x-frac -1.369…+1.369 %, 3x-arith -1.694…+1.694 %\n"
+              "Odbiornik: okno wyprowadzone z próbkowania opisanego w karcie SAM D, zalecany\n"
+              "  błąd przy 16 próbkach z jej tabeli\n"
               "\n"
               "Żądana  Tryb        BAUD  FP    Uzyskana  Błąd %  Werdykt\n"
               "115200  16x-arith  63019   0  115219.116  +0.017  w tolerancji, zalecany\n"

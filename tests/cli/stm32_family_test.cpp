@@ -19,6 +19,8 @@ TEST(Stm32Family, RateTable) {
               "Tryb OVER8=0: 244.144…1000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
               "Tryb OVER8=1: 488.296…2000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
               "Błąd w tolerancji: OVER8=0 -1.637…+1.637 %, OVER8=1 -0.990…+0.990 %\n"
+              "Odbiornik: tabela tolerancji odbiornika z podręcznika ST (USART receiver\n"
+              "  tolerance)\n"
               "\n"
               "Żądana  Tryb     BRR     Hex    Uzyskana  Błąd %  Werdykt\n"
               "115200  OVER8=0  139  0x008B  115107.914  -0.080  w tolerancji, zalecany\n"
