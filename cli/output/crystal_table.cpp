@@ -29,7 +29,8 @@ SettingParts PartsOf(const RateReport& report, char decimalMark) {
     for (std::size_t i = 1; i < report.family->settingFields().size(); ++i) {
         scale += (i == 1 ? "" : "/") + std::to_string(mode.setting.fields[i]);
     }
-    return {std::to_string(mode.setting.fields[0]), scale,
+    // The register as the family writes it first: UBRR 155, BAUDRATE 0x01D60000.
+    return {report.family->registerFields(mode.setting).front().text, scale,
             std::string(ModeLetter(*report.family, mode.mode)),
             PercentText(mode.errorPercent, decimalMark, true)};
 }
