@@ -82,8 +82,13 @@ std::string_view VerdictName(Verdict verdict) {
 
 std::string VerdictText(const RateReport& report, const ModeReport& mode) {
     std::string text(VerdictName(mode.verdict));
+    // "bliższy" compares modes, so a family with one mode never says it.
     if (report.recommended == mode.mode) {
-        text += Usable(report) ? ", zalecany" : ", bliższy";
+        if (Usable(report)) {
+            text += ", zalecany";
+        } else if (report.modes.size() > 1) {
+            text += ", bliższy";
+        }
     }
     return text;
 }

@@ -20,8 +20,7 @@ TEST(Esp32Family, RateTableStatesWhereItsVerdictComesFrom) {
               "  tylko --tolerance\n"
               "\n"
               "Żądana  Tryb      CLKDIV  CLKDIV_FRAG    Uzyskana  Błąd %  Werdykt\n"
-              "115200  normalny     694            7  115201.152  +0.001  bez danych odbiornika, "
-              "bliższy\n");
+              "115200  normalny     694            7  115201.152  +0.001  bez danych odbiornika\n");
     const CliRun judged =
         RunProgram({"80MHz", "115200", "--family", "esp32s2", "--tolerance", "1"});
     EXPECT_EQ(judged.exitCode, 0);
@@ -41,8 +40,7 @@ TEST(Esp32Family, DividerEnds) {
     };
     const Example examples[] = {
         {{"80MHz", "1", "--family", "esp32", "--tolerance", "1"},
-         "     1  normalny  1048575           15    76.294  +7529.395  poza tolerancją, "
-         "bliższy\n"},
+         "     1  normalny  1048575           15    76.294  +7529.395  poza tolerancją\n"},
         {{"80MHz", "80M", "--family", "esp32", "--tolerance", "1"},
          "80000000  normalny       1            0  80000000.000   0.000  w tolerancji, "
          "zalecany\n"},

@@ -339,7 +339,7 @@ TEST(FractionalFamily, ReceiverWithoutPublishedFigure) {
               "Błąd w tolerancji: x16 brak danych (podaj --tolerance)\n"
               "\n"
               "Żądana  Tryb  IBRD  FBRD    Uzyskana  Błąd %  Werdykt\n"
-              "115200  x16     13     1  115246.098  +0.040  bez danych odbiornika, bliższy\n");
+              "115200  x16     13     1  115246.098  +0.040  bez danych odbiornika\n");
     const CliRun json =
         RunWithTestFamily({"24MHz", "115200", "--family", "silent", "--format", "json"});
     EXPECT_EQ(json.exitCode, 1);

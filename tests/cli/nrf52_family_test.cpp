@@ -21,9 +21,9 @@ TEST(Nrf52Family, RateTableMarksWhereTheValueComesFrom) {
               "\n"
               "Żądana  Tryb        BAUDRATE    Value ID    Uzyskana  Błąd %  Werdykt\n"
               "115200  normalny  0x01D60000  Baud115200  115107.914  -0.080  bez danych "
-              "odbiornika, bliższy\n"
+              "odbiornika\n"
               "  5787  normalny  0x0017B000   wyliczona    5784.526  -0.043  bez danych "
-              "odbiornika, bliższy\n");
+              "odbiornika\n");
 }
 
 // The two peripherals' tables give 115200 differently; at another clock the

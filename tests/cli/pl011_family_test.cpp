@@ -28,7 +28,7 @@ TEST(Pl011Family, DividerEndsAndCarry) {
     const CliRun slow = RunProgram({"125MHz", "1", "--family", "pl011"});
     EXPECT_EQ(slow.exitCode, 1);
     EXPECT_NE(slow.out.find("     1  normalny     65535         0   119.211  +11821.111  poza "
-                            "tolerancją, bliższy\n"),
+                            "tolerancją\n"),
               std::string::npos)
         << slow.out;
     const CliRun carry = RunProgram({"1840000", "57600", "--family", "pl011"});

@@ -57,7 +57,7 @@ TEST(Stm32Family, LimitsFollowTheSettingAndOneBit) {
          0},
         // RM0008's single M bit has no 7-bit word, so no table row.
         {{"8MHz", "115200", "--family", "stm32f1", "--bits", "7"},
-         "115200  OVER8=0   69  0x0045  115942.029  +0.644  bez danych odbiornika, bliższy\n",
+         "115200  OVER8=0   69  0x0045  115942.029  +0.644  bez danych odbiornika\n",
          1},
         {{"8MHz", "115200", "--family", "stm32f103"},
          "115200  OVER8=0   69  0x0045  115942.029  +0.644  w tolerancji, zalecany\n",
