@@ -10,7 +10,7 @@
 namespace ubrr {
 
 // The BAUDRATE register (offset 0x524) of the Nordic nRF52 UART and UARTE,
-// from the nRF52832 and nRF52840 Product Specifications, chapters "UART -
+// from Nordic's nRF52832 and nRF52840 datasheets (PS), chapters "UART -
 // Universal asynchronous receiver/transmitter" and "UARTE - Universal
 // asynchronous receiver/transmitter with EasyDMA", register BAUDRATE, as
 // Nordic's MDK (nrf52840_bitfields.h) repeats them. Each chapter lists 18

@@ -21,7 +21,7 @@ struct PublishedRow {
 constexpr Nrf52Peripheral kUart = Nrf52Peripheral::Uart;
 constexpr Nrf52Peripheral kUarte = Nrf52Peripheral::Uarte;
 
-// nRF52832 / nRF52840 Product Specification, register BAUDRATE in the UART
+// Nordic's nRF52832 / nRF52840 datasheets (PS), register BAUDRATE in the UART
 // and the UARTE chapters, as Nordic's MDK nrf52840_bitfields.h repeats them
 // (UART_BAUDRATE_BAUDRATE_*, UARTE_BAUDRATE_BAUDRATE_*); 16 MHz.
 const PublishedRow kPublishedRows[] = {

@@ -14,7 +14,7 @@ std::uint32_t ValueOf(const UsartSetting& setting) {
 }
 
 // The nRF52 UART or UARTE (nrf52_baudrate.h): one BAUDRATE register, the
-// Product Specification's enumerated values where it lists the rate at
+// datasheet's (PS) enumerated values where it lists the rate at
 // 16 MHz, Nordic's rounding rule elsewhere, and the rate of either from the
 // one model that gives every listed actual rate. The two peripherals are two
 // families because their tables differ while their register is the same.
@@ -35,7 +35,7 @@ class Nrf52 final : public UsartFamily {
     std::vector<SettingField> settingFields() const override {
         return {{"BAUDRATE", kNrf52SmallestValue, kNrf52LargestValue, false}};
     }
-    // The Product Specification's name of a table value ("Baud115200"),
+    // The datasheet's name of a table value ("Baud115200"),
     // empty for a value the table does not list.
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
         const std::optional<Nrf52TableRow> row = Nrf52RowOfValue(peripheral_, ValueOf(setting));
