@@ -20,7 +20,8 @@ constexpr OptionSpec kOptions[] = {
      "F",
      "rodzina USART: classic (UBRR, domyślna), baud16\n"
      "(USARTn.BAUD; ZEGAR to CLK_PER), xmega (BSEL i BSCALE),\n"
-     "stm32, samd, pl011, pic i inne albo nazwa układu;\n"
+     "esp32 (ZEGAR to APB_CLK albo REF_TICK), stm32, samd,\n"
+     "pl011, pic, nrf52, msp430, 8051 i inne albo nazwa układu;\n"
      "--family list pokazuje rodziny, ich rejestry i układy",
      "rodzina USART lub układ",
      "rodzina"},
