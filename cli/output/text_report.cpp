@@ -11,8 +11,8 @@ namespace ubrr {
 namespace {
 
 // The register columns of one setting: the narrow ones, or all with `wide`,
-// and then the family's figures beside it (empty cells where there are none,
-// as in the synchronous row).
+// and then the family's figures beside it, which only the wide table has
+// (empty cells where there are none, as in the synchronous row).
 void AddRegisterCells(std::vector<std::string>& row, const UsartFamily& family,
                       const UsartSetting& setting, std::vector<RegisterField> details, bool wide) {
     for (const RegisterField& field : family.registerFields(setting)) {
@@ -21,9 +21,7 @@ void AddRegisterCells(std::vector<std::string>& row, const UsartFamily& family,
         }
     }
     for (RegisterField& detail : details) {
-        if (wide) {
-            row.push_back(std::move(detail.text));
-        }
+        row.push_back(std::move(detail.text));
     }
 }
 
@@ -145,11 +143,9 @@ TextTable TableWithTitles(const RateReport& first, bool wide) {
             titles.emplace_back(ShownFieldTitle(field));
         }
     }
-    for (const RegisterField& detail : DetailTitles(first)) {
-        if (wide) {
-            alignments.push_back(Align::Right);
-            titles.emplace_back(ShownFieldTitle(detail));
-        }
+    for (const RegisterField& detail : wide ? DetailTitles(first) : std::vector<RegisterField>{}) {
+        alignments.push_back(Align::Right);
+        titles.emplace_back(ShownFieldTitle(detail));
     }
     alignments.insert(alignments.end(), {Align::Right, Align::Right, Align::Left});
     titles.insert(titles.end(), {"Uzyskana", "Błąd %", "Werdykt"});
@@ -178,16 +174,18 @@ void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports,
     out << '\n';
 
     TextTable table = TableWithTitles(first, wide);
+    const std::vector<RegisterField> none;
     for (const RateReport& report : reports) {
         for (const ModeReport& mode : report.modes) {
-            table.addRow(ModeRow(report, ModeName(*report.family, mode.mode), mode.setting,
-                                 DetailFields(report, mode.setting, mode.mode, decimalMark),
-                                 mode.errorPercent, VerdictText(report, mode), decimalMark, wide));
+            table.addRow(
+                ModeRow(report, ModeName(*report.family, mode.mode), mode.setting,
+                        wide ? DetailFields(report, mode.setting, mode.mode, decimalMark) : none,
+                        mode.errorPercent, VerdictText(report, mode), decimalMark, wide));
         }
         if (report.sync) {
-            table.addRow(ModeRow(report, kSyncModeName, report.sync->setting, DetailTitles(report),
-                                 report.sync->errorPercent, std::string(kSyncVerdictText),
-                                 decimalMark, wide));
+            table.addRow(ModeRow(report, kSyncModeName, report.sync->setting,
+                                 wide ? DetailTitles(report) : none, report.sync->errorPercent,
+                                 std::string(kSyncVerdictText), decimalMark, wide));
         }
     }
     table.write(out, shownWidth);
