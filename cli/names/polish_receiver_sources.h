@@ -13,9 +13,23 @@ struct PolishReceiverSource {
     std::string_view source;
 };
 
+// Sentences that more than one family shares.
+inline constexpr std::string_view kAvrAnalysis =
+    "okno i zalecany błąd z analizy odbiornika w karcie katalogowej";
+inline constexpr std::string_view kMicrochipSampling =
+    "Microchip nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego w karcie "
+    "katalogowej";
+inline constexpr std::string_view kEspressifNothing =
+    "Espressif nie podaje tolerancji ani próbkowania odbiornika; ocenia tylko --tolerance";
+inline constexpr std::string_view kNordicNothing =
+    "Nordic nie podaje tolerancji ani próbkowania odbiornika; ocenia tylko --tolerance";
+inline constexpr std::string_view kIntelSampling =
+    "Intel nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego w MCS-51 User's "
+    "Manual";
+
 inline constexpr PolishReceiverSource kPolishReceiverSources[] = {
-    {"classic", "okno i zalecany błąd z analizy odbiornika w karcie katalogowej"},
-    {"baud16", "okno i zalecany błąd z analizy odbiornika w karcie katalogowej"},
+    {"classic", kAvrAnalysis},
+    {"baud16", kAvrAnalysis},
     {"xmega", "okno i zalecany błąd z analizy odbiornika w podręczniku XMEGA"},
     {"stm32", "tabela tolerancji odbiornika z podręcznika ST (USART receiver tolerance)"},
     {"stm32f1", "tabela tolerancji odbiornika z podręcznika ST (RM0008)"},
@@ -25,23 +39,16 @@ inline constexpr PolishReceiverSource kPolishReceiverSources[] = {
              "próbkach z jej tabeli"},
     {"pl011", "ARM nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego w "
               "podręczniku PL011"},
-    {"pic", "Microchip nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego w "
-            "karcie katalogowej"},
-    {"picuart", "Microchip nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego w "
-                "karcie katalogowej"},
-    {"esp32", "Espressif nie podaje tolerancji ani próbkowania odbiornika; ocenia tylko "
-              "--tolerance"},
-    {"esp32c3", "Espressif nie podaje tolerancji ani próbkowania odbiornika; ocenia tylko "
-                "--tolerance"},
-    {"nrf52", "Nordic nie podaje tolerancji ani próbkowania odbiornika; ocenia tylko --tolerance"},
-    {"nrf52-uart",
-     "Nordic nie podaje tolerancji ani próbkowania odbiornika; ocenia tylko --tolerance"},
+    {"pic", kMicrochipSampling},
+    {"picuart", kMicrochipSampling},
+    {"esp32", kEspressifNothing},
+    {"esp32c3", kEspressifNothing},
+    {"nrf52", kNordicNothing},
+    {"nrf52-uart", kNordicNothing},
     {"msp430", "TI nie podaje tolerancji odbiornika, tylko wzory błędu bitu (kolumny z "
                "--wide); ocenia tylko --tolerance"},
-    {"8051", "Intel nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego w "
-             "MCS-51 User's Manual"},
-    {"8052-t2", "Intel nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego w "
-                "MCS-51 User's Manual"},
+    {"8051", kIntelSampling},
+    {"8052-t2", kIntelSampling},
 };
 
 } // namespace ubrr
