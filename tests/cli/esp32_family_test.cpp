@@ -29,6 +29,8 @@ TEST(Esp32Family, RateTableStatesWhereItsVerdictComesFrom) {
           "115200  normalny     694            7  115201.152  +0.001  w tolerancji, zalecany\n"}) {
         EXPECT_NE(judged.out.find(line), std::string::npos) << judged.out;
     }
+    // The user's limit judges it, so the table names no other source.
+    EXPECT_EQ(judged.out.find("Odbiornik:"), std::string::npos) << judged.out;
 }
 
 // The divider's ends: UART_CLKDIV 1 (the clock itself) and 1048575 with

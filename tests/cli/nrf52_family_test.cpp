@@ -80,5 +80,14 @@ TEST(Nrf52Family, DecodeHeaderAndPeer) {
               "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n");
 }
 
+// A crystal's cell writes BAUDRATE as the rate table does, in hexadecimal.
+TEST(Nrf52Family, CrystalCellsInHex) {
+    const CliRun run = RunProgram({"crystals", "9600", "--family", "nrf52", "--max", "2MHz"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("   1843200  0x01555000 n  0.000  bez danych odbiornika, 0 %\n"),
+              std::string::npos)
+        << run.out;
+}
+
 } // namespace
 } // namespace ubrr
