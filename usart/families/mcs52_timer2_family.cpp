@@ -34,10 +34,7 @@ class Mcs52Timer2 final : public Mcs51Port {
     }
     std::string_view headerPrefix() const override { return "T2"; }
 
-    const std::vector<UsartMode>& modes() const override {
-        static const std::vector<UsartMode> modes = {{"normal", {}}};
-        return modes;
-    }
+    const std::vector<UsartMode>& modes() const override { return NormalModeOnly(); }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
                              int) const override {

@@ -51,10 +51,7 @@ class Nrf52 final : public UsartFamily {
     }
     std::string_view headerPrefix() const override { return prefix_; }
 
-    const std::vector<UsartMode>& modes() const override {
-        static const std::vector<UsartMode> modes = {{"normal", {}}};
-        return modes;
-    }
+    const std::vector<UsartMode>& modes() const override { return NormalModeOnly(); }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
                              int) const override {

@@ -31,10 +31,7 @@ class Stm32Lpuart final : public UsartFamily {
     }
     std::string_view headerPrefix() const override { return "LPUART"; }
 
-    const std::vector<UsartMode>& modes() const override {
-        static const std::vector<UsartMode> modes = {{"normal", {}}};
-        return modes;
-    }
+    const std::vector<UsartMode>& modes() const override { return NormalModeOnly(); }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
                              int) const override {
