@@ -95,6 +95,26 @@ CRYSTALS = (
        ["crystals", "9600", "--wide"], ["crystals", "1M", "--max-error", "0"]]
 )
 
+# Every other family by keyword: its table in each format, a header, a peer,
+# decode and crystals, so that a change in the family seam shows.
+OTHER_FAMILIES = ["stm32", "stm32f1", "stm32-lpuart", "samd", "pl011", "pic", "picuart",
+                  "esp32", "esp32c3", "nrf52", "nrf52-uart", "msp430", "8051", "8052-t2"]
+OTHER_FAMILY_RUNS = (
+    [[clock, "9600", "115200", "--family", family, *output]
+     for family in OTHER_FAMILIES
+     for clock in ["1MHz", "11.0592MHz", "16MHz", "80MHz"]
+     for output in FORMATS]
+    + [[arguments[0], "--family", family, *arguments[1:]]
+       for family in OTHER_FAMILIES
+       for arguments in [["16MHz"], ["16MHz", "9600", "--header"],
+                         ["16MHz", "115200", "--tolerance", "1"],
+                         ["16MHz", "115200", "--peer", "16MHz"],
+                         ["decode", "16MHz", "100"], ["decode", "16MHz", "100", "3"],
+                         ["decode", "16MHz", "6", "8", "32"],
+                         ["crystals", "9600", "115200"],
+                         ["16MHz", "9600", "--sync"]]]
+)
+
 LISTINGS = [
     ["--help"], ["-h"], ["--version"], ["-V"], ["--window"],
     ["--family", "list"], ["--family=list"],
@@ -205,7 +225,7 @@ OUTPUT_FILES = [
 def main():
     program, outfile = os.path.abspath(sys.argv[1]), sys.argv[2]
     c_locale = dict(os.environ, LC_ALL="C.UTF-8")
-    c_runs = RATES + OPTIONS + DECODE + CRYSTALS + LISTINGS + ERRORS
+    c_runs = RATES + OTHER_FAMILY_RUNS + OPTIONS + DECODE + CRYSTALS + LISTINGS + ERRORS
     with open(outfile, "wb") as out, tempfile.TemporaryDirectory() as work, \
             polish_locales() as locales:
         for arguments in c_runs:
