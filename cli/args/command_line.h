@@ -1,7 +1,7 @@
 #pragma once
 
 #include "peer_option.h"
-#include "usart_families.h"
+#include "program_families.h"
 #include "usart_setting.h"
 #include "verdict.h"
 

@@ -3,7 +3,7 @@
 #include "nearest_standard_rate.h"
 #include "option_table.h"
 #include "option_values.h"
-#include "usart_families.h"
+#include "program_families.h"
 
 #include <algorithm>
 #include <string_view>

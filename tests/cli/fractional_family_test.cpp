@@ -1,4 +1,5 @@
 #include "avr_families.h"
+#include "avr_receiver.h"
 #include "cli_run.h"
 #include "receiver_tolerance.h"
 #include "receiver_window.h"
@@ -70,8 +71,8 @@ class FractionalFamily final : public UsartFamily {
         if (!published_) {
             return {};
         }
-        return {WholeReceiverWindow(rule.frameBits, SpeedMode::Normal),
-                RecommendedReceiverError(rule.frameBits, SpeedMode::Normal)};
+        return {AvrReceiverWindow(rule.frameBits, SpeedMode::Normal),
+                AvrRecommendedReceiverError(rule.frameBits, SpeedMode::Normal)};
     }
     std::optional<UsartSetting> bestSyncSetting(std::uint32_t, std::uint32_t) const override {
         return std::nullopt;

@@ -1,5 +1,5 @@
 #include "polish_receiver_sources.h"
-#include "usart_families.h"
+#include "program_families.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
