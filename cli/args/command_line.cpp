@@ -419,8 +419,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     if (request.output == OutputKind::Window || request.output == OutputKind::FamilyList) {
         return Only(request.output);
     }
-    if (request.tolerance.singleSample && !request.family->offersSingleSample()) {
-        return Failure("--onebit: odbiornik rodziny " + std::string(request.family->keyword()) +
+    if (request.tolerance.singleSample && !request.family->facts().offersSingleSample) {
+        return Failure("--onebit: odbiornik rodziny " + std::string(request.family->facts().keyword) +
                        " nie ma wyboru jednej próbki na bit (ONEBIT)");
     }
     request.command = command;

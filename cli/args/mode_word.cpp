@@ -17,7 +17,7 @@ std::optional<std::size_t> ModeOfWord(const UsartFamily& family, std::string_vie
 
 std::string ModeKeywordList(const UsartFamily& family) {
     std::string list;
-    for (const UsartMode& mode : family.modes()) {
+    for (const UsartMode& mode : family.facts().modes) {
         list += (list.empty() ? "" : ", ") + std::string(mode.keyword);
     }
     return list;

@@ -63,7 +63,7 @@ ParsedPeerClock ParsePeerClock(std::string_view text, const FamilyList& families
     peer.clockHz = clock.value;
     if (modeWord && !(peer.mode = ModeOfWord(*peer.family, *modeWord))) {
         return ParsedPeerClock{std::nullopt, "--peer " + QuotedArgument(text) + ": rodzina " +
-                                                 std::string(peer.family->keyword()) +
+                                                 std::string(peer.family->facts().keyword) +
                                                  " nie ma trybu " + QuotedArgument(*modeWord)};
     }
     return ParsedPeerClock{peer, ""};

@@ -82,7 +82,7 @@ std::optional<int> ParseSignedValue(std::string_view text) {
 std::string SettingProblemMessage(const UsartFamily& family, const SettingProblem& problem,
                                   const std::vector<std::string>& fieldTexts, int frameBits) {
     using Kind = SettingProblem::Kind;
-    const std::vector<SettingField> fields = family.settingFields();
+    const std::vector<SettingField> fields = family.facts().settingFields;
     const SettingField& field = fields[problem.field];
     const std::string given =
         std::string(field.name) + " " + QuotedArgument(fieldTexts[problem.field]);

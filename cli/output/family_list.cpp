@@ -19,14 +19,14 @@ std::string BitsText(int bits) {
 }
 
 // "BSEL (12 bitów) i BSCALE (-7…7); XMEGA", and "(domyślna)" for the default.
-std::string RegisterDescription(const UsartFamily& family) {
+std::string RegisterDescription(const UsartFamily& family, bool isDefault) {
     std::string registers;
-    for (const RegisterSummary& summary : family.registerSummary()) {
+    for (const RegisterSummary& summary : family.facts().registerSummary) {
         registers += (registers.empty() ? "" : " i ") + std::string(summary.name) + " (" +
                      (summary.bits > 0 ? BitsText(summary.bits) : std::string(summary.range)) + ")";
     }
-    return registers + "; " + std::string(family.chipSeries()) +
-           (family.isDefault() ? " (domyślna)" : "");
+    return registers + "; " + std::string(family.facts().chipSeries) +
+           (isDefault ? " (domyślna)" : "");
 }
 
 } // namespace
@@ -34,10 +34,12 @@ std::string RegisterDescription(const UsartFamily& family) {
 void WriteFamilyList(std::ostream& out, const FamilyList& families, const ShownWidth& shownWidth) {
     TextTable table({TextTable::Align::Left, TextTable::Align::Left});
     for (const FamilyName& name : families.names()) {
-        const std::string_view keyword = name.family->keyword();
-        table.addRow({std::string(name.name), keyword == name.name
-                                                  ? RegisterDescription(*name.family)
-                                                  : std::string(keyword)});
+        const std::string_view keyword = name.family->facts().keyword;
+        table.addRow(
+            {std::string(name.name),
+             keyword == name.name
+                 ? RegisterDescription(*name.family, name.family == &families.defaultFamily())
+                 : std::string(keyword)});
     }
     table.write(out, shownWidth);
 }

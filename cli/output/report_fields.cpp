@@ -3,6 +3,7 @@
 #include "integer_text.h"
 #include "polish_field_texts.h"
 #include "polish_mode_names.h"
+#include "program_families.h"
 
 namespace ubrr {
 namespace {
@@ -29,7 +30,7 @@ std::string_view PolishOr(const UsartFamily& family, std::size_t mode,
 } // namespace
 
 std::string_view ModeKey(const UsartFamily& family, std::size_t mode) {
-    return family.modes()[mode].keyword;
+    return family.facts().modes[mode].keyword;
 }
 
 std::string_view ModeName(const UsartFamily& family, std::size_t mode) {
@@ -63,7 +64,7 @@ std::string_view ShownFieldTitle(const RegisterField& field) {
 }
 
 bool NamedInReports(const UsartFamily& family) {
-    return !family.isDefault();
+    return &family != &ProgramFamilies().defaultFamily();
 }
 
 std::string_view VerdictName(Verdict verdict) {

@@ -105,7 +105,7 @@ void WriteReceiverSource(std::ostream& out, const RateReport& report,
         return;
     }
     for (const PolishReceiverSource& known : kPolishReceiverSources) {
-        if (known.keyword == report.family->keyword()) {
+        if (known.keyword == report.family->facts().keyword) {
             out << WrappedText("Odbiornik: ", known.source, kLineWidth, shownWidth);
             return;
         }
@@ -165,7 +165,7 @@ void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports,
     const RateReport& first = reports.front();
     out << "Zegar: " << first.clockHz << " Hz";
     if (NamedInReports(*first.family)) {
-        out << ", USART " << first.family->keyword();
+        out << ", USART " << first.family->facts().keyword;
     }
     out << ", ramka: " << first.tolerance.frameBits << " bitów danych i parzystości\n";
     WriteReach(out, *first.family, reach, decimalMark, shownWidth);

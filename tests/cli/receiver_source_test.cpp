@@ -15,10 +15,10 @@ TEST(ReceiverSources, OneSentenceForEveryFamilyOfTheProgram) {
         EXPECT_EQ(std::count_if(std::begin(kPolishReceiverSources),
                                 std::end(kPolishReceiverSources),
                                 [family](const PolishReceiverSource& source) {
-                                    return source.keyword == family->keyword();
+                                    return source.keyword == family->facts().keyword;
                                 }),
                   1)
-            << family->keyword();
+            << family->facts().keyword;
     }
     EXPECT_EQ(std::size(kPolishReceiverSources), families.size());
 }

@@ -21,7 +21,7 @@ ClockReach ReachOfClock(const UsartFamily& family, std::uint32_t clockHz, std::s
 std::vector<ClockReach> ReachInEachMode(const UsartFamily& family, std::uint32_t clockHz,
                                         int frameBits) {
     std::vector<ClockReach> reach;
-    for (std::size_t mode = 0; mode < family.modes().size(); ++mode) {
+    for (std::size_t mode = 0; mode < family.facts().modes.size(); ++mode) {
         reach.push_back(ReachOfClock(family, clockHz, mode, frameBits));
     }
     return reach;
@@ -29,7 +29,7 @@ std::vector<ClockReach> ReachInEachMode(const UsartFamily& family, std::uint32_t
 
 std::uint64_t FastestDivider(const UsartFamily& family) {
     std::uint64_t fewest = 0;
-    for (std::size_t mode = 0; mode < family.modes().size(); ++mode) {
+    for (std::size_t mode = 0; mode < family.facts().modes.size(); ++mode) {
         // The rate at a 1 Hz clock is 1 / divider.
         const Fraction rate = family.settingRate(1, family.settingEnds(mode).fastest, mode);
         const auto divider = static_cast<std::uint64_t>(rate.denominator / rate.magnitude);

@@ -52,7 +52,7 @@ CrystalAnswer FindCrystals(const CrystalQuestion& question) {
         }
     }
     std::stable_sort(answer.crystals.begin(), answer.crystals.end(), BetterCrystal);
-    for (std::size_t mode = 0; mode < question.family->modes().size(); ++mode) {
+    for (std::size_t mode = 0; mode < question.family->facts().modes.size(); ++mode) {
         answer.exactClocks.push_back(ExactClocks(question.rates, *question.family, mode,
                                                  question.tolerance.frameBits, question.fewestHz,
                                                  mostHz));

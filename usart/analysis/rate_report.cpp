@@ -40,7 +40,7 @@ RateReport ReportRate(const RateQuestion& question) {
     report.clockHz = question.clockHz;
     report.baud = question.baud;
     report.tolerance = question.tolerance;
-    for (std::size_t mode = 0; mode < question.family->modes().size(); ++mode) {
+    for (std::size_t mode = 0; mode < question.family->facts().modes.size(); ++mode) {
         report.modes.push_back(ReportMode(question, mode));
         if (Better(report.modes.back(), report.modes[report.recommended])) {
             report.recommended = mode;

@@ -6,7 +6,6 @@
 
 namespace ubrr {
 
-
 namespace {
 
 bool ByName(const FamilyName& a, const FamilyName& b) {
@@ -17,15 +16,10 @@ bool ByName(const FamilyName& a, const FamilyName& b) {
 
 FamilyList::FamilyList(std::vector<const UsartFamily*> families)
     : families_(std::move(families)), default_(families_.front()) {
-    const auto chosen = std::find_if(families_.begin(), families_.end(),
-                                     [](const UsartFamily* family) { return family->isDefault(); });
-    if (chosen != families_.end()) {
-        default_ = *chosen;
-    }
     std::vector<FamilyName> chips;
     for (const UsartFamily* family : families_) {
-        names_.push_back(FamilyName{family->keyword(), family});
-        for (const std::string_view chip : family->chips()) {
+        names_.push_back(FamilyName{family->facts().keyword, family});
+        for (const std::string_view chip : family->facts().chips) {
             chips.push_back(FamilyName{chip, family});
         }
     }
@@ -44,7 +38,7 @@ const UsartFamily* FamilyList::find(std::string_view name) const {
 }
 
 std::optional<std::size_t> FindMode(const UsartFamily& family, std::string_view word) {
-    const std::vector<UsartMode>& modes = family.modes();
+    const std::vector<UsartMode>& modes = family.facts().modes;
     for (std::size_t i = 0; i < modes.size(); ++i) {
         if (SameIgnoringAsciiCase(modes[i].keyword, word) ||
             std::any_of(

@@ -19,7 +19,7 @@ struct FamilyName {
 // make their own with families of their own.
 class FamilyList {
   public:
-    // Not empty; the default is the family that says so, else the first.
+    // Not empty; the first is the default, taken when --family is not given.
     explicit FamilyList(std::vector<const UsartFamily*> families);
 
     const std::vector<const UsartFamily*>& families() const { return families_; }
@@ -37,7 +37,6 @@ class FamilyList {
     const UsartFamily* default_ = nullptr;
     std::vector<FamilyName> names_;
 };
-
 
 // The mode of a family by its keyword or one of its aliases, any letter case.
 std::optional<std::size_t> FindMode(const UsartFamily& family, std::string_view word);

@@ -27,13 +27,16 @@ SettingProblem CheckFieldRanges(const std::vector<SettingField>& fields,
     return SettingProblem{};
 }
 
-std::string_view RegisterName(const UsartFamily& family) {
-    return family.settingFields().front().name;
+SettingProblem UsartFamily::checkSetting(const UsartSetting& setting, std::size_t, int) const {
+    return CheckFieldRanges(facts_.settingFields, setting);
 }
 
-const std::vector<UsartMode>& NormalModeOnly() {
-    static const std::vector<UsartMode> modes = {{"normal", {}}};
-    return modes;
+std::string_view RegisterName(const UsartFamily& family) {
+    return family.facts().settingFields.front().name;
+}
+
+std::vector<UsartMode> NormalModeOnly() {
+    return {{"normal", {}}};
 }
 
 } // namespace ubrr

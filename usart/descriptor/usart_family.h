@@ -1,5 +1,6 @@
 #pragma once
 
+#include "family_facts.h"
 #include "fraction.h"
 #include "receiver_tolerance.h"
 #include "receiver_window.h"
@@ -10,22 +11,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ubrr {
 
 struct ToleranceRule; // verdict.h
-
-// One way a family's generator can run for the same register: the AVR's
-// normal and double speed (U2X, CLK2X), a PIC's BRGH x BRG16, a SAM D's
-// 16x/8x/3x sampling with an integer or a fractional BAUD.
-struct UsartMode {
-    // The word for scripts and --peer: "normal", "double"; register notation
-    // for families whose modes have no plain name ("OVER8=1").
-    std::string_view keyword;
-    // More words --peer accepts for it, any letter case: "u2x", "clk2x".
-    std::vector<std::string_view> aliases;
-};
 
 // A setting as each output names it, so the table, TSV, JSON and header
 // agree: classic UBRR 103 is ubrr 103, ubrr_hex "0x067", ubrr_high "0x00",
@@ -65,14 +56,6 @@ struct HeaderMacros {
     std::vector<HeaderMacro> bare;
 };
 
-// One register of the family, for the list of families: "BSEL", 12 bits;
-// "BSCALE", the range "-7…7" instead of a width.
-struct RegisterSummary {
-    std::string_view name;
-    int bits = 0;           // 0: `range` is written instead
-    std::string_view range; // the values, when `bits` is 0
-};
-
 // What the receiver of one mode tolerates: the whole window of incoming rate
 // ratios it reads (link_check.h) and the recommended receiver error, each
 // none when its maker publishes no figure. Without a recommended error the
@@ -104,36 +87,28 @@ struct ExactClockShape {
 };
 
 // A family of USART baud-rate generators, described once: everything the
-// library and the front ends know of a family comes from here, so that a new
-// family is one file and a line in the family list (usart_families.h). The three
-// AVR families in families/ are the worked examples:
-//  - classic_family.cpp: one field (UBRR), two modes, a whole divider;
-//  - baud16_family.cpp:  one field (BAUD) with a 6-bit fraction and a
-//                        smallest value;
-//  - xmega_family.cpp:   two fields (BSEL, BSCALE), a search over pairs, rules
-//                        between the fields that depend on the frame.
+// library and the front ends know of a family comes from here. What it is
+// comes as data, its row (family_facts.h); what it computes, from the few
+// functions below. A new family is a folder under families/ with its math,
+// its row and its descriptor, and a line in the program's list
+// (program_families.h). The three AVR families are the worked examples:
+//  - classic/: one field (UBRR), two modes, a whole divider;
+//  - baud16/:  one field (BAUD) with a 6-bit fraction and a smallest value;
+//  - xmega/:   two fields (BSEL, BSCALE), a search over pairs, rules between
+//              the fields that depend on the frame.
 // tests/cli/fractional_family_test.cpp adds one of the PL011's shape (IBRD
 // and a 6-bit FBRD, one mode) and one whose receiver has no published figure.
-// Modes are passed as the index into modes(); frames as their data plus
-// parity bits (receiver_tolerance.h). A family's tables or search live in
-// files of its own beside it (xmega_register.h); the descriptor ties them in.
+// Modes are passed as the index into the row's modes; frames as their data
+// plus parity bits (receiver_tolerance.h). A family's tables or search live
+// in files of its own beside it (xmega_register.h); the descriptor ties them
+// in.
 class UsartFamily {
   public:
+    explicit UsartFamily(FamilyFacts facts) : facts_(std::move(facts)) {}
     virtual ~UsartFamily() = default;
 
-    // Names: the family's keyword ("classic") and the chips that have it, in
-    // lower case ("atmega328p"); --family takes either in any case.
-    virtual std::string_view keyword() const = 0;
-    virtual std::vector<std::string_view> chips() const = 0;
-    // Its registers and the chip series, for the list of families.
-    virtual std::vector<RegisterSummary> registerSummary() const = 0;
-    virtual std::string_view chipSeries() const = 0;
-    // The family taken when --family is not given; reports name every other.
-    virtual bool isDefault() const { return false; }
+    const FamilyFacts& facts() const { return facts_; }
 
-    // The fields of a setting, in the order of UsartSetting::fields. The first
-    // is the register that holds the rate ("UBRR", "BAUD", "BSEL").
-    virtual std::vector<SettingField> settingFields() const = 0;
     // A setting in every output's names; its hex and byte forms.
     virtual std::vector<RegisterField> registerFields(const UsartSetting& setting) const = 0;
     // Figures beside a setting for `baud` in a mode, for a frame of
@@ -144,22 +119,18 @@ class UsartFamily {
                    const UsartSetting& /*setting*/, std::size_t /*mode*/, int /*frameBits*/) const {
         return {};
     }
-    // The C header's macros for a setting in a mode, and the macro prefix
-    // when none is given ("UBRR", "USART").
+    // The C header's macros for a setting in a mode.
     virtual HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const = 0;
-    virtual std::string_view headerPrefix() const = 0;
-
-    // At least one mode; the first is preferred when two are equally good.
-    virtual const std::vector<UsartMode>& modes() const = 0;
 
     // The valid setting whose rate lies closest to `baud`, usable or not
     // (judging that is the verdict's job); equally far off, the slower rate.
     virtual UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
                                      int frameBits) const = 0;
     // The one range check of a setting as given; decode reads only how the
-    // fields are written.
+    // fields are written. By default the range of each field alone; a family
+    // with rules between fields names them by the ids of its row.
     virtual SettingProblem checkSetting(const UsartSetting& setting, std::size_t mode,
-                                        int frameBits) const = 0;
+                                        int frameBits) const;
     // The asynchronous rate of a setting that checkSetting accepts.
     virtual Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
                                  std::size_t mode) const = 0;
@@ -172,14 +143,14 @@ class UsartFamily {
     // (the STM32's BRR[3:0] zero or not, the LPUART's BRR column).
     virtual ReceiverModel receiver(std::size_t mode, const UsartSetting& setting,
                                    const ToleranceRule& rule) const = 0;
-    // Whether the receiver can be told to take a single sample a bit
-    // (ToleranceRule::singleSample), as the STM32's ONEBIT does.
-    virtual bool offersSingleSample() const { return false; }
 
     // Synchronous master mode (the clock travels with the data), none when
     // the family has no such mode.
     virtual std::optional<UsartSetting> bestSyncSetting(std::uint32_t clockHz,
                                                         std::uint32_t baud) const = 0;
+
+  private:
+    FamilyFacts facts_;
 };
 
 // Whether the family's best setting gives `baud` at exactly 0 %: 14.7456 MHz,
@@ -195,6 +166,6 @@ SettingProblem CheckFieldRanges(const std::vector<SettingField>& fields,
 std::string_view RegisterName(const UsartFamily& family);
 
 // The modes of a generator without mode bits: "normal" alone.
-const std::vector<UsartMode>& NormalModeOnly();
+std::vector<UsartMode> NormalModeOnly();
 
 } // namespace ubrr

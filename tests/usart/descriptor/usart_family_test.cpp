@@ -37,13 +37,13 @@ TEST(FamilyNames, KeywordsFirstEachNameOnceAndFound) {
     ASSERT_GT(names.size(), keywords);
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ(ProgramFamilies().find(names[i].name), names[i].family) << names[i].name;
-        EXPECT_EQ(i < keywords, names[i].name == names[i].family->keyword()) << names[i].name;
+        EXPECT_EQ(i < keywords, names[i].name == names[i].family->facts().keyword) << names[i].name;
         if (i > 0 && i != keywords) {
             EXPECT_LT(names[i - 1].name, names[i].name);
         }
     }
     for (const UsartFamily* family : ProgramFamilies().families()) {
-        EXPECT_EQ(ProgramFamilies().find(family->keyword()), family);
+        EXPECT_EQ(ProgramFamilies().find(family->facts().keyword), family);
     }
     EXPECT_EQ(&ProgramFamilies().defaultFamily(), kClassic);
 }

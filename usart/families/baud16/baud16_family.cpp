@@ -4,22 +4,24 @@
 namespace ubrr {
 namespace {
 
+FamilyFacts Baud16Facts() {
+    return {"baud16",
+            {"atmega4809", "attiny1614", "attiny3216", "attiny412", "avr128da48", "avr128db48",
+             "avr64dd32", "avr64ea48"},
+            {{"USARTn.BAUD", 16, ""}},
+            "megaAVR 0, tinyAVR 0/1/2, AVR Dx/EA",
+            {{"BAUD", kSmallestBaud16, kLargestBaud16, false}},
+            AvrModes(),
+            "USART",
+            {},
+            {ReceiverSourceKind::MakerAnalysis, "Microchip", "avr-datasheet"}};
+}
+
 // The 16-bit USARTn.BAUD with its 6-bit fraction (baud16_register.h).
 class Baud16 final : public AvrFamily {
   public:
-    std::string_view keyword() const override { return "baud16"; }
-    std::vector<std::string_view> chips() const override {
-        return {"atmega4809", "attiny1614", "attiny3216", "attiny412",
-                "avr128da48", "avr128db48", "avr64dd32",  "avr64ea48"};
-    }
-    std::vector<RegisterSummary> registerSummary() const override {
-        return {{"USARTn.BAUD", 16, ""}};
-    }
-    std::string_view chipSeries() const override { return "megaAVR 0, tinyAVR 0/1/2, AVR Dx/EA"; }
+    Baud16() : AvrFamily(Baud16Facts()) {}
 
-    std::vector<SettingField> settingFields() const override {
-        return {{"BAUD", kSmallestBaud16, kLargestBaud16, false}};
-    }
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
         return ValueAndBytes({"baud_register", "baud_register_hex", "baud_register_high",
                               "baud_register_low", "BAUD", 4},
@@ -33,16 +35,12 @@ class Baud16 final : public AvrFamily {
                  {"USE_2X", DoubleSpeedBit(mode), "RXMODE = CLK2X", "CTRLB"}},
                 {}};
     }
-    std::string_view headerPrefix() const override { return "USART"; }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
                              int) const override {
         const StepDivider divider = Baud16Divider(clockHz, AvrSpeed(mode));
         const std::uint64_t steps = ClosestSteps(divider, baud);
         return StepSetting(divider, steps, steps);
-    }
-    SettingProblem checkSetting(const UsartSetting& setting, std::size_t, int) const override {
-        return CheckFieldRanges(settingFields(), setting);
     }
     Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
                          std::size_t mode) const override {

@@ -4,20 +4,23 @@
 namespace ubrr {
 namespace {
 
+FamilyFacts ClassicFacts() {
+    return {"classic",
+            {"atmega1284p", "atmega2560", "atmega328p", "atmega32u4", "atmega8", "attiny2313"},
+            {{"UBRR", 12, ""}},
+            "ATmega, ATtiny",
+            {{"UBRR", 0, kLargestAvrRegisterValue, false}},
+            AvrModes(),
+            "UBRR",
+            {},
+            {ReceiverSourceKind::MakerAnalysis, "Microchip", "avr-datasheet"}};
+}
+
 // The classic UBRR of the ATmega and older ATtiny (classic_register.h).
 class Classic final : public AvrFamily {
   public:
-    std::string_view keyword() const override { return "classic"; }
-    std::vector<std::string_view> chips() const override {
-        return {"atmega1284p", "atmega2560", "atmega328p", "atmega32u4", "atmega8", "attiny2313"};
-    }
-    std::vector<RegisterSummary> registerSummary() const override { return {{"UBRR", 12, ""}}; }
-    std::string_view chipSeries() const override { return "ATmega, ATtiny"; }
-    bool isDefault() const override { return true; }
+    Classic() : AvrFamily(ClassicFacts()) {}
 
-    std::vector<SettingField> settingFields() const override {
-        return {{"UBRR", 0, kLargestAvrRegisterValue, false}};
-    }
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
         return ValueAndBytes({"ubrr", "ubrr_hex", "ubrr_high", "ubrr_low", "UBRR", 3},
                              setting.fields[0]);
@@ -34,16 +37,12 @@ class Classic final : public AvrFamily {
                  {"UBRRL_VALUE", fields[3].text, "", ""},
                  {"USE_2X", doubleSpeed, "", ""}}};
     }
-    std::string_view headerPrefix() const override { return "UBRR"; }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
                              int) const override {
         const StepDivider divider = ClassicDivider(clockHz, AvrSpeed(mode));
         const std::uint64_t steps = ClosestSteps(divider, baud);
         return StepSetting(divider, steps, steps - 1);
-    }
-    SettingProblem checkSetting(const UsartSetting& setting, std::size_t, int) const override {
-        return CheckFieldRanges(settingFields(), setting);
     }
     Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
                          std::size_t mode) const override {

@@ -3,7 +3,8 @@
 namespace ubrr {
 
 StepDivider ClassicDivider(std::uint32_t clockHz, SpeedMode mode) {
-    return StepDivider{clockHz, AvrCyclesPerStep(mode), 1, std::uint64_t{kLargestAvrRegisterValue} + 1};
+    return StepDivider{clockHz, AvrCyclesPerStep(mode), 1,
+                       std::uint64_t{kLargestAvrRegisterValue} + 1};
 }
 
 StepDivider ClassicSyncDivider(std::uint32_t clockHz) {

@@ -19,19 +19,22 @@ struct Esp32Generation {
 // to derive one from, so the verdict is judged against --tolerance only.
 class Esp32 final : public UsartFamily {
   public:
-    explicit Esp32(Esp32Generation generation) : generation_(std::move(generation)) {}
+    // A row of the generation's names and CLKDIV width; the rest of it is
+    // the same for both.
+    explicit Esp32(Esp32Generation generation)
+        : UsartFamily(
+              {generation.keyword,
+               generation.chips,
+               {{"CLKDIV", generation.clkdivBits, ""}, {"CLKDIV_FRAG", kEsp32FragBits, ""}},
+               generation.chipSeries,
+               {{"CLKDIV", kSmallestEsp32Clkdiv, LargestEsp32Clkdiv(generation.clkdivBits), false},
+                {"CLKDIV_FRAG", 0, kLargestEsp32Frag, false}},
+               NormalModeOnly(),
+               "UART",
+               {},
+               {ReceiverSourceKind::NoFigure, "Espressif", ""}}),
+          generation_(std::move(generation)) {}
 
-    std::string_view keyword() const override { return generation_.keyword; }
-    std::vector<std::string_view> chips() const override { return generation_.chips; }
-    std::vector<RegisterSummary> registerSummary() const override {
-        return {{"CLKDIV", generation_.clkdivBits, ""}, {"CLKDIV_FRAG", kEsp32FragBits, ""}};
-    }
-    std::string_view chipSeries() const override { return generation_.chipSeries; }
-
-    std::vector<SettingField> settingFields() const override {
-        return {{"CLKDIV", kSmallestEsp32Clkdiv, LargestEsp32Clkdiv(generation_.clkdivBits), false},
-                {"CLKDIV_FRAG", 0, kLargestEsp32Frag, false}};
-    }
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
         return {{"clkdiv", "CLKDIV", std::to_string(setting.fields[0]), true, true},
                 {"clkdiv_frag", "CLKDIV_FRAG", std::to_string(setting.fields[1]), true, true},
@@ -45,16 +48,10 @@ class Esp32 final : public UsartFamily {
                  {"CLKDIV_REG_VALUE", fields[2].text, "UART_CLKDIV_REG", ""}},
                 {}};
     }
-    std::string_view headerPrefix() const override { return "UART"; }
-
-    const std::vector<UsartMode>& modes() const override { return NormalModeOnly(); }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
                              int) const override {
         return UsartSettingOf(ClosestEsp32Setting(clockHz, baud, generation_.clkdivBits));
-    }
-    SettingProblem checkSetting(const UsartSetting& setting, std::size_t, int) const override {
-        return CheckFieldRanges(settingFields(), setting);
     }
     Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
                          std::size_t) const override {

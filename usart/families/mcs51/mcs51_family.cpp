@@ -9,6 +9,18 @@ bool Smod(std::size_t mode) {
     return mode == 1;
 }
 
+FamilyFacts Mcs51Facts() {
+    return {"8051",
+            {"80c51", "80c52", "at89c51", "at89s51", "at89s52", "p89v51rd2"},
+            {{"TH1", 8, ""}},
+            "MCS-51, Timer 1",
+            {{"TH1", 0, kTimer1Reloads - 1, false}},
+            std::vector<UsartMode>{{"SMOD=0", {}}, {"SMOD=1", {}}},
+            "MCS51",
+            {},
+            {ReceiverSourceKind::DerivedFromSampling, "Intel", "mcs51-manual"}};
+}
+
 // The 8051's serial port clocked by Timer 1 in mode 2 (mcs51_timer.h): TH1,
 // the rate halved or not by SMOD. Its receiver window is derived from the
 // sampling Intel describes; no recommended error is published, so the
@@ -16,16 +28,8 @@ bool Smod(std::size_t mode) {
 // runs at a fixed f / 12 that TH1 does not set.
 class Mcs51 final : public Mcs51Port {
   public:
-    std::string_view keyword() const override { return "8051"; }
-    std::vector<std::string_view> chips() const override {
-        return {"80c51", "80c52", "at89c51", "at89s51", "at89s52", "p89v51rd2"};
-    }
-    std::vector<RegisterSummary> registerSummary() const override { return {{"TH1", 8, ""}}; }
-    std::string_view chipSeries() const override { return "MCS-51, Timer 1"; }
+    Mcs51() : Mcs51Port(Mcs51Facts()) {}
 
-    std::vector<SettingField> settingFields() const override {
-        return {{"TH1", 0, kTimer1Reloads - 1, false}};
-    }
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
         return {{"th1", "TH1", std::to_string(setting.fields[0]), true, true},
                 {"th1_hex", "Hex", HexField(setting.fields[0], 2), false, true}};
@@ -34,12 +38,6 @@ class Mcs51 final : public Mcs51Port {
         return {{{"TH1", HexField(setting.fields[0], 2), "", ""},
                  {"SMOD", Smod(mode) ? "1" : "0", "bit SMOD", "PCON"}},
                 {}};
-    }
-    std::string_view headerPrefix() const override { return "MCS51"; }
-
-    const std::vector<UsartMode>& modes() const override {
-        static const std::vector<UsartMode> modes = {{"SMOD=0", {}}, {"SMOD=1", {}}};
-        return modes;
     }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,

@@ -6,10 +6,6 @@
 
 namespace ubrr {
 
-SettingProblem Mcs51Port::checkSetting(const UsartSetting& setting, std::size_t, int) const {
-    return CheckFieldRanges(settingFields(), setting);
-}
-
 ReceiverModel Mcs51Port::receiver(std::size_t, const UsartSetting&,
                                   const ToleranceRule& rule) const {
     return ReceiverModel{Mcs51ReceiverWindow(rule.frameBits), std::nullopt};

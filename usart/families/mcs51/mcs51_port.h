@@ -10,8 +10,8 @@ namespace ubrr {
 // whose rate the timer sets, and no rule beyond each field's range.
 class Mcs51Port : public UsartFamily {
   public:
-    SettingProblem checkSetting(const UsartSetting& setting, std::size_t mode,
-                                int frameBits) const override;
+    using UsartFamily::UsartFamily;
+
     ReceiverModel receiver(std::size_t mode, const UsartSetting& setting,
                            const ToleranceRule& rule) const override;
     std::optional<UsartSetting> bestSyncSetting(std::uint32_t clockHz,

@@ -5,22 +5,26 @@
 namespace ubrr {
 namespace {
 
+FamilyFacts Mcs52Timer2Facts() {
+    return {"8052-t2",
+            {},
+            {{"RCAP2H:RCAP2L", 16, ""}},
+            "MCS-51 8052, Timer 2",
+            {{"RCAP2", 0, kTimer2Reloads - 1, false}},
+            NormalModeOnly(),
+            "T2",
+            {},
+            {ReceiverSourceKind::DerivedFromSampling, "Intel", "mcs51-manual"}};
+}
+
 // The 8052's serial port clocked by Timer 2 as its baud-rate generator
 // (mcs51_timer.h): the 16-bit reload RCAP2H:RCAP2L, one mode. The receiver
 // is the 8051's. The chips with a Timer 2 are named in the 8051 family,
 // whose Timer 1 they also have.
 class Mcs52Timer2 final : public Mcs51Port {
   public:
-    std::string_view keyword() const override { return "8052-t2"; }
-    std::vector<std::string_view> chips() const override { return {}; }
-    std::vector<RegisterSummary> registerSummary() const override {
-        return {{"RCAP2H:RCAP2L", 16, ""}};
-    }
-    std::string_view chipSeries() const override { return "MCS-51 8052, Timer 2"; }
+    Mcs52Timer2() : Mcs51Port(Mcs52Timer2Facts()) {}
 
-    std::vector<SettingField> settingFields() const override {
-        return {{"RCAP2", 0, kTimer2Reloads - 1, false}};
-    }
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
         return ValueAndBytes({"rcap2", "rcap2_hex", "rcap2h", "rcap2l", "RCAP2", 4},
                              setting.fields[0]);
@@ -32,9 +36,6 @@ class Mcs52Timer2 final : public Mcs51Port {
                  {"RCAP2L", fields[3].text, "", ""}},
                 {}};
     }
-    std::string_view headerPrefix() const override { return "T2"; }
-
-    const std::vector<UsartMode>& modes() const override { return NormalModeOnly(); }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
                              int) const override {

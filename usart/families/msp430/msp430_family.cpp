@@ -22,6 +22,20 @@ UsartSetting SettingOf(const Msp430Setting& fields) {
     return UsartSetting{{fields.ucbr, fields.ucbrf, fields.ucbrs}, {}};
 }
 
+FamilyFacts Msp430Facts() {
+    return {"msp430",
+            {"msp430fr2433", "msp430fr5969", "msp430fr5994", "msp430fr6989"},
+            {{"UCBRx", 16, ""}, {"UCBRFx", 4, ""}, {"UCBRSx", 8, ""}},
+            "eUSCI_A",
+            {{"UCBRx", 1, kLargestUcbr, false},
+             {"UCBRFx", 0, kLargestUcbrf, false},
+             {"UCBRSx", 0, kLargestUcbrs, false}},
+            std::vector<UsartMode>{{"UCOS16=1", {}}, {"UCOS16=0", {}}},
+            "UCA",
+            {"ucbr-below-3-at-ucos16-0", "ucbrf-at-ucos16-0"},
+            {ReceiverSourceKind::BitErrorFormulasOnly, "TI", ""}};
+}
+
 // The MSP430's eUSCI_A in UART mode (msp430_eusci.h): UCAxBRW and the
 // modulation in UCAxMCTLW, oversampling (UCOS16 = 1, preferred, as the guide
 // recommends it from N = 16 on) or low-frequency mode. The guide publishes
@@ -30,20 +44,8 @@ UsartSetting SettingOf(const Msp430Setting& fields) {
 // guide's table UCBRSx are shown beside each setting instead.
 class Msp430 final : public UsartFamily {
   public:
-    std::string_view keyword() const override { return "msp430"; }
-    std::vector<std::string_view> chips() const override {
-        return {"msp430fr2433", "msp430fr5969", "msp430fr5994", "msp430fr6989"};
-    }
-    std::vector<RegisterSummary> registerSummary() const override {
-        return {{"UCBRx", 16, ""}, {"UCBRFx", 4, ""}, {"UCBRSx", 8, ""}};
-    }
-    std::string_view chipSeries() const override { return "eUSCI_A"; }
+    Msp430() : UsartFamily(Msp430Facts()) {}
 
-    std::vector<SettingField> settingFields() const override {
-        return {{"UCBRx", 1, kLargestUcbr, false},
-                {"UCBRFx", 0, kLargestUcbrf, false},
-                {"UCBRSx", 0, kLargestUcbrs, false}};
-    }
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
         return {{"ucbr", "UCBRx", std::to_string(setting.fields[0]), true, true},
                 {"ucbr_hex", "Hex", HexField(setting.fields[0], 4)},
@@ -77,12 +79,6 @@ class Msp430 final : public UsartFamily {
                  {"MCTLW", HexField(mctlw, 4), "UCBRSx, UCBRFx, UCOS16", "UCAxMCTLW"}},
                 {}};
     }
-    std::string_view headerPrefix() const override { return "UCA"; }
-
-    const std::vector<UsartMode>& modes() const override {
-        static const std::vector<UsartMode> modes = {{"UCOS16=1", {}}, {"UCOS16=0", {}}};
-        return modes;
-    }
 
     // The guide's UCBRx and UCBRFx, INT(N) cycles, since UCBRSx can only add
     // to them; then the UCBRSx of the smallest worst bit error.
@@ -96,7 +92,7 @@ class Msp430 final : public UsartFamily {
         return setting;
     }
     SettingProblem checkSetting(const UsartSetting& setting, std::size_t mode, int) const override {
-        const SettingProblem range = CheckFieldRanges(settingFields(), setting);
+        const SettingProblem range = CheckFieldRanges(facts().settingFields, setting);
         if (range.kind != SettingProblem::Kind::None || mode == kOversamplingMode) {
             return range;
         }

@@ -1,7 +1,7 @@
 #include "hex_field.h"
 #include "nrf52_baudrate.h"
-#include "usart_family.h"
 #include "tolerance_rule.h"
+#include "usart_family.h"
 
 namespace ubrr {
 namespace {
@@ -22,19 +22,20 @@ std::uint32_t ValueOf(const UsartSetting& setting) {
 // % off", DevZone), so the verdict has no figure of its own.
 class Nrf52 final : public UsartFamily {
   public:
+    // A row of the peripheral's names; the rest of it is the same for both.
     Nrf52(Nrf52Peripheral peripheral, std::string_view keyword, std::string_view prefix,
           std::vector<std::string_view> chips, std::string_view series)
-        : peripheral_(peripheral), keyword_(keyword), prefix_(prefix), chips_(std::move(chips)),
-          series_(series) {}
+        : UsartFamily({keyword,
+                       std::move(chips),
+                       {{"BAUDRATE", 32, ""}},
+                       series,
+                       {{"BAUDRATE", kNrf52SmallestValue, kNrf52LargestValue, false}},
+                       NormalModeOnly(),
+                       prefix,
+                       {kLowBitsRule},
+                       {ReceiverSourceKind::NoFigure, "Nordic", ""}}),
+          peripheral_(peripheral) {}
 
-    std::string_view keyword() const override { return keyword_; }
-    std::vector<std::string_view> chips() const override { return chips_; }
-    std::vector<RegisterSummary> registerSummary() const override { return {{"BAUDRATE", 32, ""}}; }
-    std::string_view chipSeries() const override { return series_; }
-
-    std::vector<SettingField> settingFields() const override {
-        return {{"BAUDRATE", kNrf52SmallestValue, kNrf52LargestValue, false}};
-    }
     // The datasheet's name of a table value ("Baud115200"),
     // empty for a value the table does not list.
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
@@ -49,9 +50,6 @@ class Nrf52 final : public UsartFamily {
                   row ? row->valueId : std::string_view(), ""}},
                 {}};
     }
-    std::string_view headerPrefix() const override { return prefix_; }
-
-    const std::vector<UsartMode>& modes() const override { return NormalModeOnly(); }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
                              int) const override {
@@ -61,7 +59,7 @@ class Nrf52 final : public UsartFamily {
     // The generator reads BAUDRATE[31:12] only, so a value with any of the
     // low 12 bits set is not the value that runs.
     SettingProblem checkSetting(const UsartSetting& setting, std::size_t, int) const override {
-        const SettingProblem range = CheckFieldRanges(settingFields(), setting);
+        const SettingProblem range = CheckFieldRanges(facts().settingFields, setting);
         if (range.kind != SettingProblem::Kind::None) {
             return range;
         }
@@ -92,10 +90,6 @@ class Nrf52 final : public UsartFamily {
 
   private:
     Nrf52Peripheral peripheral_;
-    std::string_view keyword_;
-    std::string_view prefix_;
-    std::vector<std::string_view> chips_;
-    std::string_view series_;
 };
 
 } // namespace

@@ -12,25 +12,30 @@ std::string Bit(bool set) {
     return set ? "1" : "0";
 }
 
+FamilyFacts PicFacts() {
+    return {"pic",
+            {"pic16f1", "pic16f1459", "pic16f1847", "pic16f1939", "pic18f26k22", "pic18f46k40",
+             "pic18fk22", "pic18fk40"},
+            {{"SPBRGH:SPBRGL", 16, ""}},
+            "PIC16F1, PIC18 K22/K40",
+            {{"SPBRG", 0, kLargestSpbrg16, false}},
+            std::vector<UsartMode>{{"BRGH=0/BRG16=0", {}},
+                                   {"BRGH=1/BRG16=0", {}},
+                                   {"BRGH=0/BRG16=1", {}},
+                                   {"BRGH=1/BRG16=1", {}}},
+            "EUSART",
+            {"spbrg-8-bit"},
+            {ReceiverSourceKind::DerivedFromSampling, "Microchip", "pic-datasheet"}};
+}
+
 // The Microchip PIC EUSART (pic_usart.h): the SPBRGH:SPBRGL pair, 8 or 16
 // bits by BRG16, 64, 16 or 4 cycles a step by BRGH and BRG16. Its receiver
 // window is derived from the sampling the data sheets describe; they publish
 // no recommended error, so the verdict's "ok" is the each-end band.
 class Pic final : public UsartFamily {
   public:
-    std::string_view keyword() const override { return "pic"; }
-    std::vector<std::string_view> chips() const override {
-        return {"pic16f1",     "pic16f1459",  "pic16f1847", "pic16f1939",
-                "pic18f26k22", "pic18f46k40", "pic18fk22",  "pic18fk40"};
-    }
-    std::vector<RegisterSummary> registerSummary() const override {
-        return {{"SPBRGH:SPBRGL", 16, ""}};
-    }
-    std::string_view chipSeries() const override { return "PIC16F1, PIC18 K22/K40"; }
+    Pic() : UsartFamily(PicFacts()) {}
 
-    std::vector<SettingField> settingFields() const override {
-        return {{"SPBRG", 0, kLargestSpbrg16, false}};
-    }
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
         return ValueAndBytes({"spbrg", "spbrg_hex", "spbrgh", "spbrgl", "SPBRG", 4},
                              setting.fields[0]);
@@ -44,15 +49,6 @@ class Pic final : public UsartFamily {
                  {"BRG16", Bit(kModes[mode].brg16), "bit BRG16", "BAUDCON"}},
                 {}};
     }
-    std::string_view headerPrefix() const override { return "EUSART"; }
-
-    const std::vector<UsartMode>& modes() const override {
-        static const std::vector<UsartMode> modes = {{"BRGH=0/BRG16=0", {}},
-                                                     {"BRGH=1/BRG16=0", {}},
-                                                     {"BRGH=0/BRG16=1", {}},
-                                                     {"BRGH=1/BRG16=1", {}}};
-        return modes;
-    }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
                              int) const override {
@@ -61,7 +57,7 @@ class Pic final : public UsartFamily {
     }
     // SPBRGH is not used with BRG16 0, so SPBRGL alone holds n.
     SettingProblem checkSetting(const UsartSetting& setting, std::size_t mode, int) const override {
-        const SettingProblem range = CheckFieldRanges(settingFields(), setting);
+        const SettingProblem range = CheckFieldRanges(facts().settingFields, setting);
         if (range.kind == SettingProblem::Kind::None &&
             setting.fields[0] > LargestSpbrg(kModes[mode].brg16)) {
             return SettingProblem{SettingProblem::Kind::BrokenRule, 0, "spbrg-8-bit"};

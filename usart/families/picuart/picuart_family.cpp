@@ -9,6 +9,18 @@ bool HighRate(std::size_t mode) {
     return mode == 1;
 }
 
+FamilyFacts PicuartFacts() {
+    return {"picuart",
+            {"pic18f27k42", "pic18f47q43", "pic18f47q84", "pic18fk42", "pic18fq43", "pic18fq84"},
+            {{"UxBRGH:UxBRGL", 16, ""}},
+            "PIC18 K42/Q43/Q84",
+            {{"UxBRG", 0, kLargestUxbrg, false}},
+            std::vector<UsartMode>{{"normal", {"BRGS=0"}}, {"high", {"BRGS=1"}}},
+            "UART",
+            {},
+            {ReceiverSourceKind::DerivedFromSampling, "Microchip", "pic-datasheet"}};
+}
+
 // The UART module of the newer PIC18 parts (pic_uart.h): 16-bit UxBRG, the
 // normal or the high rate by BRGS. Its receiver window is derived from the
 // sampling the data sheets describe; they publish no recommended error, so
@@ -16,18 +28,8 @@ bool HighRate(std::size_t mode) {
 // mode.
 class PicUart final : public UsartFamily {
   public:
-    std::string_view keyword() const override { return "picuart"; }
-    std::vector<std::string_view> chips() const override {
-        return {"pic18f27k42", "pic18f47q43", "pic18f47q84", "pic18fk42", "pic18fq43", "pic18fq84"};
-    }
-    std::vector<RegisterSummary> registerSummary() const override {
-        return {{"UxBRGH:UxBRGL", 16, ""}};
-    }
-    std::string_view chipSeries() const override { return "PIC18 K42/Q43/Q84"; }
+    PicUart() : UsartFamily(PicuartFacts()) {}
 
-    std::vector<SettingField> settingFields() const override {
-        return {{"UxBRG", 0, kLargestUxbrg, false}};
-    }
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
         return ValueAndBytes({"uxbrg", "uxbrg_hex", "uxbrgh", "uxbrgl", "UxBRG", 4},
                              setting.fields[0]);
@@ -40,20 +42,11 @@ class PicUart final : public UsartFamily {
                  {"BRGS", HighRate(mode) ? "1" : "0", "bit BRGS", "UxCON0"}},
                 {}};
     }
-    std::string_view headerPrefix() const override { return "UART"; }
-
-    const std::vector<UsartMode>& modes() const override {
-        static const std::vector<UsartMode> modes = {{"normal", {"BRGS=0"}}, {"high", {"BRGS=1"}}};
-        return modes;
-    }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
                              int) const override {
         const BrgChoice choice = ClosestBrgSetting(PicUartDivider(clockHz, HighRate(mode)), baud);
         return UsartSetting{{choice.value}, choice.rate};
-    }
-    SettingProblem checkSetting(const UsartSetting& setting, std::size_t, int) const override {
-        return CheckFieldRanges(settingFields(), setting);
     }
     Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
                          std::size_t mode) const override {

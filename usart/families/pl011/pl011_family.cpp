@@ -5,22 +5,26 @@
 namespace ubrr {
 namespace {
 
+FamilyFacts Pl011Facts() {
+    return {"pl011",
+            {"rp2040", "rp2350"},
+            {{"UARTIBRD", 16, ""}, {"UARTFBRD", 6, ""}},
+            "RP2040, RP2350",
+            {{"UARTIBRD", 1, kLargestIbrd, false}, {"UARTFBRD", 0, kLargestFbrd, false}},
+            NormalModeOnly(),
+            "UART",
+            {"fbrd-at-largest-ibrd"},
+            {ReceiverSourceKind::DerivedFromSampling, "ARM", "pl011-manual"}};
+}
+
 // The ARM PrimeCell UART PL011 of the RP2040 and RP2350 (pl011_usart.h):
 // UARTIBRD and a 6-bit UARTFBRD, one mode of 16 samples a bit. Its receiver
 // window is derived from the sampling the manual describes; it publishes no
 // recommended error, so the verdict's "ok" is the each-end band.
 class Pl011 final : public UsartFamily {
   public:
-    std::string_view keyword() const override { return "pl011"; }
-    std::vector<std::string_view> chips() const override { return {"rp2040", "rp2350"}; }
-    std::vector<RegisterSummary> registerSummary() const override {
-        return {{"UARTIBRD", 16, ""}, {"UARTFBRD", 6, ""}};
-    }
-    std::string_view chipSeries() const override { return "RP2040, RP2350"; }
+    Pl011() : UsartFamily(Pl011Facts()) {}
 
-    std::vector<SettingField> settingFields() const override {
-        return {{"UARTIBRD", 1, kLargestIbrd, false}, {"UARTFBRD", 0, kLargestFbrd, false}};
-    }
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
         return {{"ibrd", "UARTIBRD", std::to_string(setting.fields[0]), true, true},
                 {"ibrd_hex", "Hex", HexField(setting.fields[0], 4)},
@@ -33,16 +37,13 @@ class Pl011 final : public UsartFamily {
                  {"FBRD", fields[2].text, "BAUD_DIVFRAC", "UARTFBRD"}},
                 {}};
     }
-    std::string_view headerPrefix() const override { return "UART"; }
-
-    const std::vector<UsartMode>& modes() const override { return NormalModeOnly(); }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
                              int) const override {
         return UsartSettingOf(ClosestPl011Setting(clockHz, baud));
     }
     SettingProblem checkSetting(const UsartSetting& setting, std::size_t, int) const override {
-        const SettingProblem range = CheckFieldRanges(settingFields(), setting);
+        const SettingProblem range = CheckFieldRanges(facts().settingFields, setting);
         if (range.kind != SettingProblem::Kind::None) {
             return range;
         }

@@ -32,24 +32,30 @@ UsartSetting SettingOf(std::uint32_t baudRegister, SercomSampling sampling, cons
     return UsartSetting{{baudRegister, 0}, rate};
 }
 
+FamilyFacts SamdFacts() {
+    return {"samd",
+            {"samd21", "samd51", "samd5x", "same51", "same54"},
+            {{"BAUD", 16, ""}, {"FP", 3, ""}},
+            "SAM D21, SAM D5x/E5x (SERCOM)",
+            // FP is 0 in the arithmetic modes, where BAUD holds all 16 bits.
+            {{"BAUD", 0, kLargestSercomBaudRegister, false}, {"FP", 0, kLargestSercomFp, false}},
+            std::vector<UsartMode>{{"16x-arith", {"sampr=0"}},
+                                   {"16x-frac", {"sampr=1"}},
+                                   {"8x-arith", {"sampr=2"}},
+                                   {"8x-frac", {"sampr=3"}},
+                                   {"3x-arith", {"sampr=4"}}},
+            "SERCOM_USART",
+            {kFpRule, kFractionalBaudRule},
+            {ReceiverSourceKind::DerivedWithMakerTable, "Microchip", "samd-datasheet"}};
+}
+
 // The SAM D21 and SAM D5x/E5x SERCOM in USART mode (samd_usart.h): one
 // 16-bit BAUD register read by CTRLA.SAMPR as an arithmetic BAUD or as
 // BAUD[12:0] with a 3-bit fraction FP, at 16, 8 or 3 samples a bit.
 class Samd final : public UsartFamily {
   public:
-    std::string_view keyword() const override { return "samd"; }
-    std::vector<std::string_view> chips() const override {
-        return {"samd21", "samd51", "samd5x", "same51", "same54"};
-    }
-    std::vector<RegisterSummary> registerSummary() const override {
-        return {{"BAUD", 16, ""}, {"FP", 3, ""}};
-    }
-    std::string_view chipSeries() const override { return "SAM D21, SAM D5x/E5x (SERCOM)"; }
+    Samd() : UsartFamily(SamdFacts()) {}
 
-    // FP is 0 in the arithmetic modes, where BAUD holds all 16 bits.
-    std::vector<SettingField> settingFields() const override {
-        return {{"BAUD", 0, kLargestSercomBaudRegister, false}, {"FP", 0, kLargestSercomFp, false}};
-    }
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
         return {{"baud_value", "BAUD", std::to_string(setting.fields[0]), true, true},
                 {"fp", "FP", std::to_string(setting.fields[1]), true, true},
@@ -67,16 +73,6 @@ class Samd final : public UsartFamily {
         macros.push_back({"SAMPR", std::to_string(mode), "SAMPR[2:0]", "CTRLA"});
         return {macros, {}};
     }
-    std::string_view headerPrefix() const override { return "SERCOM_USART"; }
-
-    const std::vector<UsartMode>& modes() const override {
-        static const std::vector<UsartMode> modes = {{"16x-arith", {"sampr=0"}},
-                                                     {"16x-frac", {"sampr=1"}},
-                                                     {"8x-arith", {"sampr=2"}},
-                                                     {"8x-frac", {"sampr=3"}},
-                                                     {"3x-arith", {"sampr=4"}}};
-        return modes;
-    }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
                              int) const override {
@@ -84,7 +80,7 @@ class Samd final : public UsartFamily {
         return SettingOf(choice.baudRegister, SamplingOf(mode), choice.rate);
     }
     SettingProblem checkSetting(const UsartSetting& setting, std::size_t mode, int) const override {
-        const SettingProblem range = CheckFieldRanges(settingFields(), setting);
+        const SettingProblem range = CheckFieldRanges(facts().settingFields, setting);
         if (range.kind != SettingProblem::Kind::None) {
             return range;
         }

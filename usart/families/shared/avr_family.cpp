@@ -7,9 +7,8 @@
 
 namespace ubrr {
 
-const std::vector<UsartMode>& AvrFamily::modes() const {
-    static const std::vector<UsartMode> modes = {{"normal", {}}, {"double", {"u2x", "clk2x"}}};
-    return modes;
+std::vector<UsartMode> AvrModes() {
+    return {{"normal", {}}, {"double", {"u2x", "clk2x"}}};
 }
 
 SpeedMode AvrSpeed(std::size_t mode) {

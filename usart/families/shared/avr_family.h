@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hex_field.h"
 #include "avr_speed.h"
+#include "hex_field.h"
 #include "step_divider.h"
 #include "usart_family.h"
 
@@ -16,11 +16,13 @@ namespace ubrr {
 // in that order, with the receiver of receiver_window.h and the datasheets'
 // recommended error; a whole multiple of S * rate for 0 %.
 SpeedMode AvrSpeed(std::size_t mode);
+std::vector<UsartMode> AvrModes();
 ExactClockShape AvrExactClockShape(std::size_t mode, std::uint64_t largestWholeDivider);
 
 class AvrFamily : public UsartFamily {
   public:
-    const std::vector<UsartMode>& modes() const override;
+    using UsartFamily::UsartFamily;
+
     ReceiverModel receiver(std::size_t mode, const UsartSetting& setting,
                            const ToleranceRule& rule) const override;
 };

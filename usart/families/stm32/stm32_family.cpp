@@ -14,26 +14,11 @@ constexpr std::string_view kBit3Rule = "stm32-brr3-set-at-over8";
 // same math.
 class Stm32Usart final : public UsartFamily {
   public:
-    Stm32Usart(std::string_view keyword, std::vector<std::string_view> chips,
-               std::string_view series, std::vector<Stm32Oversampling> oversamplings,
-               int fewestWordBits)
-        : keyword_(keyword), chips_(std::move(chips)), series_(series),
-          oversamplings_(std::move(oversamplings)), fewestWordBits_(fewestWordBits) {
-        for (const Stm32Oversampling oversampling : oversamplings_) {
-            modes_.push_back({oversampling == Stm32Oversampling::By16 ? "OVER8=0" : "OVER8=1", {}});
-        }
-    }
+    // A row whose modes are named by OVER8, in the order of `oversamplings`.
+    Stm32Usart(FamilyFacts facts, std::vector<Stm32Oversampling> oversamplings, int fewestWordBits)
+        : UsartFamily(std::move(facts)), oversamplings_(std::move(oversamplings)),
+          fewestWordBits_(fewestWordBits) {}
 
-    std::string_view keyword() const override { return keyword_; }
-    std::vector<std::string_view> chips() const override { return chips_; }
-    std::vector<RegisterSummary> registerSummary() const override {
-        return {{"USART_BRR", 16, ""}};
-    }
-    std::string_view chipSeries() const override { return series_; }
-
-    std::vector<SettingField> settingFields() const override {
-        return {{"BRR", kSmallestStm32Brr, kLargestStm32Brr, false}};
-    }
     // BRR as the manuals write it, in hex, and its older reading as
     // DIV_Mantissa and DIV_Fraction.
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
@@ -51,9 +36,6 @@ class Stm32Usart final : public UsartFamily {
                  {"OVER8", by8 ? "1" : "0", "bit OVER8", "USART_CR1"}},
                 {}};
     }
-    std::string_view headerPrefix() const override { return "USART"; }
-
-    const std::vector<UsartMode>& modes() const override { return modes_; }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
                              int) const override {
@@ -62,7 +44,7 @@ class Stm32Usart final : public UsartFamily {
         return UsartSetting{{choice.brr}, choice.rate};
     }
     SettingProblem checkSetting(const UsartSetting& setting, std::size_t mode, int) const override {
-        const SettingProblem range = CheckFieldRanges(settingFields(), setting);
+        const SettingProblem range = CheckFieldRanges(facts().settingFields, setting);
         if (range.kind != SettingProblem::Kind::None) {
             return range;
         }
@@ -98,7 +80,6 @@ class Stm32Usart final : public UsartFamily {
                                          static_cast<std::uint32_t>(setting.fields[0])),
                 std::nullopt};
     }
-    bool offersSingleSample() const override { return oversamplings_.size() > 1; }
 
     // The synchronous master clocks one CK pulse a bit at the asynchronous
     // rate of the same BRR.
@@ -110,25 +91,48 @@ class Stm32Usart final : public UsartFamily {
   private:
     static UsartSetting BrrSetting(std::uint32_t brr) { return UsartSetting{{brr}, {}}; }
 
-    std::string_view keyword_;
-    std::vector<std::string_view> chips_;
-    std::string_view series_;
     std::vector<Stm32Oversampling> oversamplings_;
     int fewestWordBits_; // 8 with a single M bit: no table row below
-    std::vector<UsartMode> modes_;
 };
+
+// What the two families' rows share: the register and its field. Functions,
+// not globals, as the rows may be made while other files start up.
+std::vector<RegisterSummary> BrrSummary() {
+    return {{"USART_BRR", 16, ""}};
+}
+std::vector<SettingField> BrrField() {
+    return {{"BRR", kSmallestStm32Brr, kLargestStm32Brr, false}};
+}
 
 } // namespace
 
 const UsartFamily& Stm32Family() {
     static const Stm32Usart family(
-        "stm32", {"stm32f0", "stm32f4", "stm32g0", "stm32g4", "stm32h7", "stm32l0", "stm32l4"},
-        "STM32 F0, F4, G0, G4, H7, L0, L4", {Stm32Oversampling::By16, Stm32Oversampling::By8}, 7);
+        {"stm32",
+         {"stm32f0", "stm32f4", "stm32g0", "stm32g4", "stm32h7", "stm32l0", "stm32l4"},
+         BrrSummary(),
+         "STM32 F0, F4, G0, G4, H7, L0, L4",
+         BrrField(),
+         {{"OVER8=0", {}}, {"OVER8=1", {}}},
+         "USART",
+         {kBit3Rule},
+         {ReceiverSourceKind::MakerTable, "ST", "st-usart-receiver-tolerance"},
+         true},
+        {Stm32Oversampling::By16, Stm32Oversampling::By8}, 7);
     return family;
 }
 
+// RM0008's F1: OVER8 = 0 alone, so no rule on BRR[3] and no ONEBIT.
 const UsartFamily& Stm32F1Family() {
-    static const Stm32Usart family("stm32f1", {"stm32f103", "stm32f105", "stm32f107"}, "STM32 F1",
+    static const Stm32Usart family({"stm32f1",
+                                    {"stm32f103", "stm32f105", "stm32f107"},
+                                    BrrSummary(),
+                                    "STM32 F1",
+                                    BrrField(),
+                                    {{"OVER8=0", {}}},
+                                    "USART",
+                                    {},
+                                    {ReceiverSourceKind::MakerTable, "ST", "st-rm0008"}},
                                    {Stm32Oversampling::By16}, 8);
     return family;
 }

@@ -6,23 +6,25 @@
 namespace ubrr {
 namespace {
 
+FamilyFacts Stm32LpuartFacts() {
+    return {"stm32-lpuart",
+            {"stm32g0-lpuart", "stm32g4-lpuart", "stm32h7-lpuart", "stm32l0-lpuart",
+             "stm32l4-lpuart", "stm32u5-lpuart"},
+            {{"LPUART_BRR", 20, ""}},
+            "STM32 G0, G4, H7, L0, L4, U5",
+            {{"BRR", kSmallestLpuartBrr, kLargestLpuartBrr, false}},
+            NormalModeOnly(),
+            "LPUART",
+            {},
+            {ReceiverSourceKind::MakerTable, "ST", "st-lpuart-receiver-tolerance"}};
+}
+
 // The STM32 LPUART's 20-bit LPUART_BRR in 1/256 cycles (stm32_lpuart_usart.h):
 // one mode, one sample a bit, no synchronous mode.
 class Stm32Lpuart final : public UsartFamily {
   public:
-    std::string_view keyword() const override { return "stm32-lpuart"; }
-    std::vector<std::string_view> chips() const override {
-        return {"stm32g0-lpuart", "stm32g4-lpuart", "stm32h7-lpuart",
-                "stm32l0-lpuart", "stm32l4-lpuart", "stm32u5-lpuart"};
-    }
-    std::vector<RegisterSummary> registerSummary() const override {
-        return {{"LPUART_BRR", 20, ""}};
-    }
-    std::string_view chipSeries() const override { return "STM32 G0, G4, H7, L0, L4, U5"; }
+    Stm32Lpuart() : UsartFamily(Stm32LpuartFacts()) {}
 
-    std::vector<SettingField> settingFields() const override {
-        return {{"BRR", kSmallestLpuartBrr, kLargestLpuartBrr, false}};
-    }
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
         return {{"brr", "BRR", std::to_string(setting.fields[0]), true, true},
                 {"brr_hex", "Hex", HexField(setting.fields[0], 5), false, true}};
@@ -30,17 +32,11 @@ class Stm32Lpuart final : public UsartFamily {
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t) const override {
         return {{{"BRR", registerFields(setting)[1].text, "LPUART_BRR", ""}}, {}};
     }
-    std::string_view headerPrefix() const override { return "LPUART"; }
-
-    const std::vector<UsartMode>& modes() const override { return NormalModeOnly(); }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
                              int) const override {
         const LpuartChoice choice = ClosestLpuartSetting(clockHz, baud);
         return UsartSetting{{choice.brr}, choice.rate};
-    }
-    SettingProblem checkSetting(const UsartSetting& setting, std::size_t, int) const override {
-        return CheckFieldRanges(settingFields(), setting);
     }
     Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
                          std::size_t) const override {

@@ -17,23 +17,24 @@ std::int64_t BaudCtrlB(const UsartSetting& setting) {
     return (setting.fields[1] & 0xF) << 4 | setting.fields[0] >> 8;
 }
 
+FamilyFacts XmegaFacts() {
+    return {"xmega",
+            {"atxmega128a1u", "atxmega32a4u"},
+            {{"BSEL", 12, ""}, {"BSCALE", 0, "-7…7"}},
+            "XMEGA",
+            {{"BSEL", 0, kLargestBsel, false}, {"BSCALE", kSmallestBscale, kLargestBscale, true}},
+            AvrModes(),
+            "USART",
+            {kZeroBselRule, kFrameRule},
+            {ReceiverSourceKind::MakerAnalysis, "Microchip", "xmega-manual"}};
+}
+
 // The XMEGA's BSEL and BSCALE (xmega_register.h): two fields, the pair chosen
 // by a search, and rules between them that depend on the frame.
 class Xmega final : public AvrFamily {
   public:
-    std::string_view keyword() const override { return "xmega"; }
-    std::vector<std::string_view> chips() const override {
-        return {"atxmega128a1u", "atxmega32a4u"};
-    }
-    std::vector<RegisterSummary> registerSummary() const override {
-        return {{"BSEL", 12, ""}, {"BSCALE", 0, "-7…7"}};
-    }
-    std::string_view chipSeries() const override { return "XMEGA"; }
+    Xmega() : AvrFamily(XmegaFacts()) {}
 
-    std::vector<SettingField> settingFields() const override {
-        return {{"BSEL", 0, kLargestBsel, false},
-                {"BSCALE", kSmallestBscale, kLargestBscale, true}};
-    }
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
         const std::int64_t bsel = setting.fields[0];
         return {{"bsel", "BSEL", std::to_string(bsel), true, true},
@@ -52,7 +53,6 @@ class Xmega final : public AvrFamily {
                  {"CLK2X", DoubleSpeedBit(mode), "bit CLK2X", "CTRLB"}},
                 {}};
     }
-    std::string_view headerPrefix() const override { return "USART"; }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
                              int frameBits) const override {
@@ -61,7 +61,7 @@ class Xmega final : public AvrFamily {
     }
     SettingProblem checkSetting(const UsartSetting& setting, std::size_t mode,
                                 int frameBits) const override {
-        const SettingProblem range = CheckFieldRanges(settingFields(), setting);
+        const SettingProblem range = CheckFieldRanges(facts().settingFields, setting);
         if (range.kind != SettingProblem::Kind::None) {
             return range;
         }

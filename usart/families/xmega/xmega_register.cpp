@@ -15,7 +15,8 @@ std::uint64_t PowerOfTwo(int exponent) {
 // 2^(2k+1) <= (D + 2) S * steps, the start and first stop bit around the D
 // data and parity bits.
 std::uint64_t FewestScaledSteps(int k, SpeedMode mode, int frameBits) {
-    const std::uint64_t frameSamples = static_cast<std::uint64_t>(frameBits + 2) * AvrCyclesPerStep(mode);
+    const std::uint64_t frameSamples =
+        static_cast<std::uint64_t>(frameBits + 2) * AvrCyclesPerStep(mode);
     const std::uint64_t needed = PowerOfTwo(2 * k + 1);
     const std::uint64_t frameRule = (needed + frameSamples - 1) / frameSamples;
     return std::max(PowerOfTwo(k) + 1, frameRule);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fraction.h"
 #include "avr_speed.h"
+#include "fraction.h"
 #include "step_divider.h"
 
 #include <cstdint>

@@ -114,7 +114,7 @@ TEST(Esp32LaterFamily, NarrowerDivider) {
 
 TEST(Esp32Family, ReachAndExactRates) {
     const UsartFamily& esp32 = *ProgramFamilies().find("esp32s2");
-    EXPECT_EQ(esp32.keyword(), "esp32");
+    EXPECT_EQ(esp32.facts().keyword, "esp32");
     const ClockReach reach = ReachOfClock(esp32, 80000000, 0, 8);
     EXPECT_EQ(Compare(reach.fastest, Fraction{false, 80000000, 1}), 0);
     EXPECT_EQ(Compare(reach.slowest, Fraction{false, 1280000000, 16777215}), 0);
