@@ -7,7 +7,6 @@
 #include "quantity.h"
 #include "quoted_argument.h"
 
-#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -62,12 +61,9 @@ bool IsSeparateUnit(const std::string& word, const std::vector<std::string>& ope
 }
 
 std::optional<OutputKind> ParseFormat(std::string_view text) {
-    // In the order of kFormatNames.
-    constexpr OutputKind kFormats[] = {OutputKind::Text, OutputKind::Tsv, OutputKind::Json};
-    static_assert(std::size(kFormats) == std::size(kFormatNames));
-    for (std::size_t i = 0; i < std::size(kFormats); ++i) {
-        if (text == kFormatNames[i]) {
-            return kFormats[i];
+    for (const OutputFormat& format : kOutputFormats) {
+        if (text == format.name) {
+            return format.output;
         }
     }
     return std::nullopt;
@@ -180,7 +176,7 @@ std::string ApplyOutputChoice(const OptionSpec& option, const std::string& value
     } else if (option.id == OptionId::Format) {
         const std::optional<OutputKind> format = ParseFormat(value);
         if (!format) {
-            return "--format " + QuotedArgument(value) + ": dozwolone text, tsv, json";
+            return "--format " + QuotedArgument(value) + ": dozwolone " + FormatNameList(", ");
         }
         output = *format;
     } else if (option.id == OptionId::Header) {

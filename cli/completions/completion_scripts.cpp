@@ -3,6 +3,7 @@
 #include "nearest_standard_rate.h"
 #include "option_table.h"
 #include "option_values.h"
+#include "output_formats.h"
 #include "usart_families.h"
 
 #include <algorithm>
@@ -63,7 +64,11 @@ std::vector<std::string> FrameWords() {
 }
 
 std::vector<std::string> FormatWords() {
-    return {std::begin(kFormatNames), std::end(kFormatNames)};
+    std::vector<std::string> words;
+    for (const OutputFormat& format : kOutputFormats) {
+        words.emplace_back(format.name);
+    }
+    return words;
 }
 
 std::vector<std::string> CommandWords() {

@@ -1,5 +1,7 @@
 #include "option_table.h"
 
+#include "output_formats.h"
+
 #include <iterator>
 
 namespace ubrr {
@@ -160,7 +162,7 @@ constexpr OptionSpec kOptions[] = {
      ChoiceGroup::None,
      {{Relation::Excludes, {"--peer"}, "", "opcje --peer i --peer-error wykluczają się"},
       {Relation::Excludes, {"--header"}, "", kPeerHeader},
-      {Relation::Excludes, {"--format"}, "tsv", kPeerTsv}},
+      {Relation::Excludes, {"--format"}, FormatName(OutputKind::Tsv), kPeerTsv}},
      "P",
      "błąd drugiej strony łącza w %, np. 0 dla dokładnego\n"
      "adaptera USB: sprawdza oba kierunki w całych oknach\n"
@@ -175,7 +177,7 @@ constexpr OptionSpec kOptions[] = {
      OptionRole::Setting,
      ChoiceGroup::None,
      {{Relation::Excludes, {"--header"}, "", kPeerHeader},
-      {Relation::Excludes, {"--format"}, "tsv", kPeerTsv}},
+      {Relation::Excludes, {"--format"}, FormatName(OutputKind::Tsv), kPeerTsv}},
      "Z[,R][,T]",
      "druga strona to mikrokontroler z zegarem Z, rodziną R\n"
      "i trybem T (bez T: tryb zalecany)",

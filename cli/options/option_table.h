@@ -109,9 +109,6 @@ OptionList Options();
 // The option spelt `spelling` (long or short), or none.
 const OptionSpec* FindOption(std::string_view spelling);
 
-// The output formats --format takes.
-inline constexpr std::string_view kFormatNames[] = {"text", "tsv", "json"};
-
 // The words that, as the first operand, choose a command other than the
 // rate table.
 struct CommandName {

@@ -2,6 +2,7 @@
 
 #include "nearest_standard_rate.h"
 #include "option_table.h"
+#include "output_formats.h"
 #include "text_table.h"
 #include "ubrr_version.h"
 
@@ -56,7 +57,9 @@ std::string OptionListText() {
 std::string HelpText() {
     return "Użycie: ubrr ZEGAR [PRĘDKOŚĆ...] [--family F] [--sync] [--bits N | --frame 8N1]\n"
            "            [--tolerance PROC] [--wide]\n"
-           "            [--format text|tsv|json | --header [--prefix NAZWA]] [-o PLIK]\n"
+           "            [--format " +
+           FormatNameList("|") +
+           " | --header [--prefix NAZWA]] [-o PLIK]\n"
            "            [--peer-error PROC | --peer ZEGAR[,RODZINA][,TRYB]]\n"
            "            [--peer-window DÓŁ,GÓRA]\n"
            "       ubrr decode ZEGAR WARTOŚĆ [POLE] [--family F]\n"
