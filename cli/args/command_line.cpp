@@ -6,6 +6,7 @@
 #include "option_table.h"
 #include "quantity.h"
 #include "quoted_argument.h"
+#include "spelling_suggestion.h"
 
 #include <optional>
 #include <string_view>
@@ -60,8 +61,18 @@ bool IsSeparateUnit(const std::string& word, const std::vector<std::string>& ope
     return error != QuantityError::NotANumber && error != QuantityError::UnknownUnit;
 }
 
-std::string UnknownOption(const std::string& argument) {
-    return "nieznana opcja " + QuotedArgument(argument) + " (ubrr --help pokazuje użycie)";
+// "nieznana opcja „--famly” (czy chodziło o --family?)": the long spelling
+// nearest to `name`, the argument up to its '=', else where the usage is.
+std::string UnknownOption(const std::string& argument, std::string_view name) {
+    std::vector<std::string_view> spellings;
+    for (const OptionEntry& option : Options()) {
+        if (option.role != OptionRole::EndOfOptions) {
+            spellings.push_back(option.name);
+        }
+    }
+    const std::string meant = MeantSuffix(name, spellings);
+    return "nieznana opcja " + QuotedArgument(argument) +
+           (meant.empty() ? " (ubrr --help pokazuje użycie)" : meant);
 }
 
 CommandLine Failure(std::string message) {
@@ -184,7 +195,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
             return Only(reading.request.output);
         }
         if (option == nullptr || option->role == OptionRole::EndOfOptions) {
-            return Failure(UnknownOption(argument));
+            return Failure(UnknownOption(argument, name));
         }
         const bool takesValue = option->value != ValueKind::None;
         if (!takesValue && equals != std::string::npos) {

@@ -6,9 +6,11 @@
 #include "peer_option.h"
 #include "quantity.h"
 #include "quoted_argument.h"
+#include "spelling_suggestion.h"
 
 #include <iterator>
 #include <optional>
+#include <vector>
 
 namespace ubrr {
 namespace {
@@ -96,7 +98,12 @@ std::string ReadFamily(ArgumentReading& reading, const GivenOption& given) {
     }
     const UsartFamily* family = reading.families->find(given.value);
     if (family == nullptr) {
-        return Refusal(given, "nieznana rodzina USART (ubrr --family list pokazuje nazwy)");
+        std::vector<std::string_view> names;
+        for (const FamilyName& name : reading.families->names()) {
+            names.push_back(name.name);
+        }
+        return Refusal(given, "nieznana rodzina USART (ubrr --family list pokazuje nazwy)") +
+               MeantSuffix(given.value, names);
     }
     reading.request.family = family;
     return "";
