@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output_formats.h"
 #include "peer_option.h"
 #include "program_families.h"
 #include "usart_setting.h"
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace ubrr {
-
-enum class OutputKind { Text, Tsv, Json, CHeader, Window, Help, Version, FamilyList };
 
 // What is asked: the table of rates (CLOCK RATE...), what a register value
 // gives (decode CLOCK VALUE [BSCALE]), which crystal suits the rates

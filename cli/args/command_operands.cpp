@@ -5,6 +5,7 @@
 #include "quantity.h"
 #include "quoted_argument.h"
 #include "register_value.h"
+#include "spelling_suggestion.h"
 
 namespace ubrr {
 namespace {
@@ -121,7 +122,8 @@ std::string ReadDecodeOperands(const std::vector<std::string>& operands, const F
         request.decodeModeWord.empty() ? 0 : ModeOfWord(family, request.decodeModeWord);
     if (!mode) {
         return request.decodeModeOption + ": rodzina " + std::string(family.facts().keyword) +
-               " nie ma takiego trybu (jej tryby: " + ModeKeywordList(family) + ")";
+               " nie ma takiego trybu (jej tryby: " + ModeKeywordList(family) + ")" +
+               MeantSuffix(request.decodeModeWord, ModeWords(family));
     }
     request.decodeMode = *mode;
     const int bits = request.tolerance.frameBits;

@@ -15,6 +15,20 @@ std::optional<std::size_t> ModeOfWord(const UsartFamily& family, std::string_vie
     return FindMode(family, word);
 }
 
+std::vector<std::string_view> ModeWords(const UsartFamily& family) {
+    std::vector<std::string_view> words;
+    for (const UsartMode& mode : family.facts().modes) {
+        words.push_back(mode.keyword);
+        words.insert(words.end(), mode.aliases.begin(), mode.aliases.end());
+    }
+    for (const PolishModeName& polish : kPolishModeNames) {
+        if (FindMode(family, polish.keyword)) {
+            words.push_back(polish.name);
+        }
+    }
+    return words;
+}
+
 std::string ModeKeywordList(const UsartFamily& family) {
     std::string list;
     for (const UsartMode& mode : family.facts().modes) {

@@ -6,6 +6,7 @@
 #include "option_values.h"
 #include "quantity.h"
 #include "quoted_argument.h"
+#include "spelling_suggestion.h"
 
 #include <algorithm>
 
@@ -64,7 +65,8 @@ ParsedPeerClock ParsePeerClock(std::string_view text, const FamilyList& families
     if (modeWord && !(peer.mode = ModeOfWord(*peer.family, *modeWord))) {
         return ParsedPeerClock{std::nullopt, "--peer " + QuotedArgument(text) + ": rodzina " +
                                                  std::string(peer.family->facts().keyword) +
-                                                 " nie ma trybu " + QuotedArgument(*modeWord)};
+                                                 " nie ma trybu " + QuotedArgument(*modeWord) +
+                                                 MeantSuffix(*modeWord, ModeWords(*peer.family))};
     }
     return ParsedPeerClock{peer, ""};
 }

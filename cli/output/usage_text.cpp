@@ -1,7 +1,8 @@
 #include "usage_text.h"
 
 #include "nearest_standard_rate.h"
-#include "option_table.h"
+#include "option_entry.h"
+#include "output_formats.h"
 #include "text_table.h"
 #include "ubrr_version.h"
 
@@ -24,12 +25,12 @@ std::string DefaultRatesSentence() {
 
 // "  --family F       rodzina USART...": each option with a help line, its
 // spellings in one column and the lines of its description in the next.
-std::string OptionListText() {
+std::string OptionListText(OptionList options) {
     constexpr std::size_t kIndent = 2;
     constexpr std::size_t kSpellingWidth = 17;
     const std::string continuation(kIndent + kSpellingWidth, ' ');
     std::string text;
-    for (const OptionSpec& option : Options()) {
+    for (const OptionEntry& option : options) {
         if (option.help.empty()) {
             continue;
         }
@@ -53,10 +54,12 @@ std::string OptionListText() {
 
 } // namespace
 
-std::string HelpText() {
+std::string HelpText(OptionList options) {
     return "Użycie: ubrr ZEGAR [PRĘDKOŚĆ...] [--family F] [--sync] [--bits N | --frame 8N1]\n"
            "            [--tolerance PROC] [--wide]\n"
-           "            [--format text|tsv|json | --header [--prefix NAZWA]] [-o PLIK]\n"
+           "            [--format " +
+           FormatNameList("|") +
+           " | --header [--prefix NAZWA]] [-o PLIK]\n"
            "            [--peer-error PROC | --peer ZEGAR[,RODZINA][,TRYB]]\n"
            "            [--peer-window DÓŁ,GÓRA]\n"
            "       ubrr decode ZEGAR WARTOŚĆ [POLE] [--family F]\n"
@@ -84,7 +87,7 @@ std::string HelpText() {
            "od 1 do 4294967295.\n"
            "\n"
            "Opcje:\n" +
-           OptionListText() +
+           OptionListText(options) +
            "\n"
            "decode: rzeczywista prędkość dla wartości rejestru (dziesiętnie lub 0x...;\n"
            "drugie POLE, gdy rodzina ma dwa: xmega BSEL i BSCALE, samd BAUD i FP, pl011\n"

@@ -1,40 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace ubrr {
 
-// Every option of the command line, once: how it is spelt, what value it
-// takes, what it cannot stand with and how the help and the completions
-// describe it. The reading, the help's option list and the completion files
-// all come from here.
-
-enum class OptionId {
-    Family,
-    Sync,
-    Bits,
-    Frame,
-    Tolerance,
-    Wide,
-    Format,
-    Header,
-    Prefix,
-    Output,
-    PeerError,
-    Peer,
-    PeerWindow,
-    Window,
-    EndOfOptions,
-    Help,
-    Version,
-    Double,
-    Mode,
-    MaxError,
-    Min,
-    Max,
-    OneBit,
-};
+// What an option of the command line is: how it is spelt, what value it
+// takes, what reading it does, what it cannot stand with and how the help
+// and the completions describe it. The table of them is args/'s, beside the
+// reading it does; the help's option list and the completion files are
+// given it from there.
 
 // What the value is, for what the completions offer.
 enum class ValueKind {
@@ -80,11 +56,27 @@ struct OptionConflict {
 
 inline constexpr std::size_t kMostConflicts = 3;
 
-struct OptionSpec {
-    OptionId id;
+struct OptionEntry;
+
+// An option as given: its entry, its spelling and its value.
+struct GivenOption {
+    const OptionEntry* option;
+    std::string spelling;
+    std::string value;
+};
+
+// What has been read of the arguments so far. Only args/ knows it; the table
+// there hands it to each option's reader.
+struct ArgumentReading;
+
+// Takes in an option as given; the message when it is bad, else empty.
+using OptionReader = std::string (*)(ArgumentReading& reading, const GivenOption& given);
+
+struct OptionEntry {
     std::string_view name;      // the long spelling
     std::string_view shortName; // empty when there is none
     ValueKind value;
+    OptionReader read; // none for "--", which the reading takes before the table
     unsigned commands;
     OptionRole role;
     ChoiceGroup group;
@@ -96,21 +88,11 @@ struct OptionSpec {
 };
 
 struct OptionList {
-    const OptionSpec* first;
-    const OptionSpec* last;
-    const OptionSpec* begin() const { return first; }
-    const OptionSpec* end() const { return last; }
+    const OptionEntry* first;
+    const OptionEntry* last;
+    const OptionEntry* begin() const { return first; }
+    const OptionEntry* end() const { return last; }
 };
-
-// The options in the order of the help's option list; those the help
-// describes elsewhere come last.
-OptionList Options();
-
-// The option spelt `spelling` (long or short), or none.
-const OptionSpec* FindOption(std::string_view spelling);
-
-// The output formats --format takes.
-inline constexpr std::string_view kFormatNames[] = {"text", "tsv", "json"};
 
 // The words that, as the first operand, choose a command other than the
 // rate table.
