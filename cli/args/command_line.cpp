@@ -227,7 +227,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
         return Only(request.output);
     }
     if (request.tolerance.singleSample && !request.family->facts().offersSingleSample) {
-        return Failure("--onebit: odbiornik rodziny " + std::string(request.family->facts().keyword) +
+        return Failure("--onebit: odbiornik rodziny " +
+                       std::string(request.family->facts().keyword) +
                        " nie ma wyboru jednej próbki na bit (ONEBIT)");
     }
     request.command = command;
