@@ -1,7 +1,7 @@
 #include "mode_word.h"
 
 #include "ascii_text.h"
-#include "polish_mode_names.h"
+#include "polish_catalog.h"
 #include "usart_families.h"
 
 namespace ubrr {

@@ -1,8 +1,7 @@
 #include "report_fields.h"
 
 #include "integer_text.h"
-#include "polish_field_texts.h"
-#include "polish_mode_names.h"
+#include "polish_catalog.h"
 #include "program_families.h"
 
 namespace ubrr {
@@ -65,20 +64,6 @@ std::string_view ShownFieldTitle(const RegisterField& field) {
 
 bool NamedInReports(const UsartFamily& family) {
     return &family != &ProgramFamilies().defaultFamily();
-}
-
-std::string_view VerdictName(Verdict verdict) {
-    switch (verdict) {
-    case Verdict::Ok:
-        return "w tolerancji";
-    case Verdict::Marginal:
-        return "na granicy";
-    case Verdict::NoReceiverFigure:
-        return "bez danych odbiornika";
-    case Verdict::OutOfTolerance:
-        break;
-    }
-    return "poza tolerancją";
 }
 
 std::string VerdictText(const RateReport& report, const ModeReport& mode) {

@@ -328,6 +328,8 @@ TEST(FractionalFamily, ReceiverWithoutPublishedFigure) {
               "Tryb x16: 22.888…1500000.000 bit/s; bez błędu: 300, 600, 1200, 2400, 4800, 9600,\n"
               "  19200, 38400, 76800, 250000, 500000, 1000000\n"
               "Błąd w tolerancji: x16 brak danych (podaj --tolerance)\n"
+              "Odbiornik: ARM nie podaje tolerancji ani próbkowania odbiornika; ocenia tylko\n"
+              "  --tolerance\n"
               "\n"
               "Żądana  Tryb  IBRD  FBRD    Uzyskana  Błąd %  Werdykt\n"
               "115200  x16     13     1  115246.098  +0.040  bez danych odbiornika\n");
