@@ -1,5 +1,6 @@
 #include "crystal_table.h"
 
+#include "polish_catalog.h"
 #include "report_fields.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ SettingParts PartsOf(const RateReport& report, char decimalMark) {
         scale += (i == 1 ? "" : "/") + std::to_string(mode.setting.fields[i]);
     }
     // The register as the family writes it first: UBRR 155, BAUDRATE 0x01D60000.
-    return {report.family->registerFields(mode.setting).front().text, scale,
+    return {RegisterFields(*report.family, mode.setting).front().text, scale,
             std::string(ModeLetter(*report.family, mode.mode)),
             PercentText(mode.errorPercent, decimalMark, true)};
 }

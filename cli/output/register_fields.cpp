@@ -16,7 +16,7 @@ std::string JsonMember(const RegisterField& field) {
 
 std::string JsonSettingMembers(const UsartFamily& family, const UsartSetting& setting) {
     std::string members;
-    for (const RegisterField& field : family.registerFields(setting)) {
+    for (const RegisterField& field : RegisterFields(family, setting)) {
         members += (members.empty() ? "" : ", ") + JsonMember(field);
     }
     return members + ", \"actual_baud\": " + RateText(setting.actualRate, '.');
@@ -24,23 +24,24 @@ std::string JsonSettingMembers(const UsartFamily& family, const UsartSetting& se
 
 std::vector<RegisterField> DetailFields(const RateReport& report, const UsartSetting& setting,
                                         std::size_t mode, char decimalMark) {
+    const std::vector<FieldColumn>& columns = report.family->facts().detailColumns;
+    std::vector<SettingDetail> details = report.family->settingDetails(
+        report.clockHz, report.baud, setting, mode, report.tolerance.frameBits);
     std::vector<RegisterField> fields;
-    for (SettingDetail& detail : report.family->settingDetails(report.clockHz, report.baud, setting,
-                                                               mode, report.tolerance.frameBits)) {
-        const bool percent = detail.percent.has_value();
-        fields.push_back(
-            {detail.key, detail.title,
-             percent ? PercentText(*detail.percent, decimalMark, false) : std::move(detail.text),
-             percent});
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        SettingDetail& detail = details[i];
+        fields.push_back({columns[i].key, columns[i].title,
+                          detail.percent ? PercentText(*detail.percent, decimalMark, false)
+                                         : std::move(detail.text),
+                          columns[i].number});
     }
     return fields;
 }
 
 std::vector<RegisterField> DetailTitles(const RateReport& report) {
-    std::vector<RegisterField> titles =
-        DetailFields(report, report.modes.front().setting, report.modes.front().mode, '.');
-    for (RegisterField& title : titles) {
-        title.text.clear();
+    std::vector<RegisterField> titles;
+    for (const FieldColumn& column : report.family->facts().detailColumns) {
+        titles.push_back({column.key, column.title, "", column.number});
     }
     return titles;
 }

@@ -10,7 +10,7 @@
 
 namespace ubrr {
 
-// The family's register fields (UsartFamily::registerFields) as JSON members,
+// The family's register fields (RegisterFields, usart_family.h) as JSON members,
 // numbers bare and texts quoted, then the rate with a decimal point:
 // "ubrr": 103, "ubrr_hex": "0x067", "ubrr_high": "0x00", "ubrr_low": "0x67",
 // "actual_baud": 9615.385

@@ -53,13 +53,13 @@ std::string ShownFieldText(const RegisterField& field) {
     return field.text;
 }
 
-std::string_view ShownFieldTitle(const RegisterField& field) {
+std::string_view ShownFieldTitle(std::string_view key, std::string_view title) {
     for (const PolishFieldTitle& polish : kPolishFieldTitles) {
-        if (polish.key == field.key) {
+        if (polish.key == key) {
             return polish.title;
         }
     }
-    return field.title;
+    return title;
 }
 
 bool NamedInReports(const UsartFamily& family) {

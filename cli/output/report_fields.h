@@ -26,14 +26,11 @@ std::string_view ModeLetter(const UsartFamily& family, std::size_t mode);
 std::string ShownFieldText(const RegisterField& field);
 // Its column title for people: the Polish one where its title is not a
 // register's name (polish_catalog.h), else the title.
-std::string_view ShownFieldTitle(const RegisterField& field);
+std::string_view ShownFieldTitle(std::string_view key, std::string_view title);
 
 // Whether reports name the family: all but the default.
 bool NamedInReports(const UsartFamily& family);
 
-// "w tolerancji", "na granicy", "poza tolerancją" or "bez danych odbiornika",
-// for people.
-std::string_view VerdictName(Verdict verdict);
 // The verdict's name, and for the recommended mode ", zalecany"; when even
 // that one is out of tolerance, ", bliższy" (the smaller error) instead, since nothing is
 // recommended then.

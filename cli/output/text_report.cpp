@@ -15,7 +15,7 @@ namespace {
 // (empty cells where there are none, as in the synchronous row).
 void AddRegisterCells(std::vector<std::string>& row, const UsartFamily& family,
                       const UsartSetting& setting, std::vector<RegisterField> details, bool wide) {
-    for (const RegisterField& field : family.registerFields(setting)) {
+    for (const RegisterField& field : RegisterFields(family, setting)) {
         if (wide || field.narrow) {
             row.push_back(ShownFieldText(field));
         }
@@ -132,15 +132,15 @@ TextTable TableWithTitles(const RateReport& first, bool wide) {
     using Align = TextTable::Align;
     std::vector<Align> alignments{Align::Right, Align::Left};
     std::vector<std::string> titles{"Żądana", "Tryb"};
-    for (const RegisterField& field : first.family->registerFields(UsartSetting{})) {
-        if (wide || field.narrow) {
-            alignments.push_back(field.narrow ? Align::Right : Align::Left);
-            titles.emplace_back(ShownFieldTitle(field));
+    for (const FieldColumn& column : first.family->facts().columns) {
+        if (wide || column.narrow) {
+            alignments.push_back(column.narrow ? Align::Right : Align::Left);
+            titles.emplace_back(ShownFieldTitle(column.key, column.title));
         }
     }
     for (const RegisterField& detail : wide ? DetailTitles(first) : std::vector<RegisterField>{}) {
         alignments.push_back(Align::Right);
-        titles.emplace_back(ShownFieldTitle(detail));
+        titles.emplace_back(ShownFieldTitle(detail.key, detail.title));
     }
     alignments.insert(alignments.end(), {Align::Right, Align::Right, Align::Left});
     titles.insert(titles.end(), {"Uzyskana", "Błąd %", "Werdykt"});

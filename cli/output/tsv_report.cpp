@@ -9,7 +9,7 @@ namespace {
 // cells where there are none, as in the synchronous row).
 void WriteRegisterCells(std::ostream& out, const UsartFamily& family, const UsartSetting& setting,
                         const std::vector<RegisterField>& details) {
-    for (const RegisterField& field : family.registerFields(setting)) {
+    for (const RegisterField& field : RegisterFields(family, setting)) {
         out << field.text << '\t';
     }
     for (const RegisterField& detail : details) {
@@ -24,8 +24,8 @@ void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports) {
         return;
     }
     out << "clock_hz\tbaud\tbits\tmode\t";
-    for (const RegisterField& field : reports.front().family->registerFields(UsartSetting{})) {
-        out << field.key << '\t';
+    for (const FieldColumn& column : reports.front().family->facts().columns) {
+        out << column.key << '\t';
     }
     for (const RegisterField& detail : DetailTitles(reports.front())) {
         out << detail.key << '\t';

@@ -25,6 +25,7 @@ class FractionalFamily final : public UsartFamily {
                        {{"IBRD", 16, ""}, {"FBRD", 6, ""}},
                        "ARM",
                        {{"IBRD", 1, 65535, false}, {"FBRD", 0, 63, false}},
+                       {{"ibrd", "IBRD", true, true}, {"fbrd", "FBRD", true, true}},
                        {{"x16", {}}},
                        "UART",
                        {},
@@ -33,9 +34,8 @@ class FractionalFamily final : public UsartFamily {
                                  : ReceiverSource{ReceiverSourceKind::NoFigure, "ARM", ""}}),
           published_(published) {}
 
-    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
-        return {{"ibrd", "IBRD", std::to_string(setting.fields[0]), true, true},
-                {"fbrd", "FBRD", std::to_string(setting.fields[1]), true, true}};
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
+        return {std::to_string(setting.fields[0]), std::to_string(setting.fields[1])};
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t) const override {
         return {{{"IBRD", std::to_string(setting.fields[0]), "UARTIBRD", ""},

@@ -119,7 +119,7 @@ TEST(SettingProblemMessage, NamesTheFamilysOwnLimit) {
 
 // BAUDCTRLB holds BSCALE as a 4-bit two's complement above BSEL[11:8].
 TEST(RegisterFields, XmegaBytesCarryTheScale) {
-    const std::vector<RegisterField> fields = kXmega->registerFields(Setting(2094, -7));
+    const std::vector<RegisterField> fields = RegisterFields(*kXmega, Setting(2094, -7));
     ASSERT_EQ(fields.size(), 5U);
     EXPECT_EQ(fields[3].text, "0x2E"); // BAUDCTRLA = 2094 & 0xFF
     EXPECT_EQ(fields[4].text, "0x98"); // -7 -> 0x9, 2094 >> 8 = 8

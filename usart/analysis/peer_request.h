@@ -16,7 +16,7 @@ namespace ubrr {
 struct PeerClock {
     std::uint32_t clockHz = 0;
     const UsartFamily* family = nullptr;
-    std::optional<std::size_t> mode; // into the family's modes()
+    std::optional<std::size_t> mode; // into the family's facts().modes
 };
 
 // What is known of the other end; nothing when no --peer option is given.

@@ -16,7 +16,7 @@ namespace ubrr {
 // A mode's best register setting and how usable it is: the verdict is judged
 // from the actual rate's error alone, never from where the register lies.
 struct ModeReport {
-    std::size_t mode = 0;                // into the family's modes()
+    std::size_t mode = 0;                // into the family's facts().modes
     UsartSetting setting;                // the register value and its rate in bit/s
     Fraction errorPercent;               // (actual / wanted - 1) * 100, as datasheets give it
     std::optional<VerdictLimits> limits; // what the verdict was judged by; none: no figure

@@ -26,6 +26,16 @@ struct RegisterSummary {
     std::string_view range; // the values, when `bits` is 0
 };
 
+// A column of a setting as every output names it, so the table, TSV, JSON and
+// header agree: classic UBRR is "ubrr" in scripts and "UBRR" in the table,
+// beside "ubrr_hex", "ubrr_high" and "ubrr_low".
+struct FieldColumn {
+    std::string_view key;   // for TSV and JSON
+    std::string_view title; // the text table's column
+    bool number = false;    // written unquoted in JSON
+    bool narrow = false;    // also in the default 80-column table
+};
+
 // Where the verdicts of a family's receiver come from. The front ends say it
 // in words built from the kind, the maker and the document.
 enum class ReceiverSourceKind {
@@ -67,6 +77,9 @@ struct FamilyFacts {
     // The fields of a setting, in the order of UsartSetting::fields. The
     // first is the register that holds the rate ("UBRR", "BAUD", "BSEL").
     std::vector<SettingField> settingFields;
+    // The setting as the outputs show it: its fields, their hex and byte
+    // forms (UsartFamily::fieldTexts gives their texts).
+    std::vector<FieldColumn> columns;
     // At least one mode; the first is preferred when two are equally good.
     std::vector<UsartMode> modes;
     // The C header's macro prefix when none is given ("UBRR", "USART").
@@ -77,6 +90,10 @@ struct FamilyFacts {
     // Whether the receiver can be told to take a single sample a bit
     // (ToleranceRule::singleSample), as the STM32's ONEBIT does.
     bool offersSingleSample = false;
+    // Figures shown beside a setting chosen for one rate, after its columns
+    // (UsartFamily::settingDetails gives them): the MSP430's worst bit
+    // errors. Most families have none.
+    std::vector<FieldColumn> detailColumns = {};
 };
 
 } // namespace ubrr

@@ -31,6 +31,17 @@ SettingProblem UsartFamily::checkSetting(const UsartSetting& setting, std::size_
     return CheckFieldRanges(facts_.settingFields, setting);
 }
 
+std::vector<RegisterField> RegisterFields(const UsartFamily& family, const UsartSetting& setting) {
+    const std::vector<FieldColumn>& columns = family.facts().columns;
+    std::vector<std::string> texts = family.fieldTexts(setting);
+    std::vector<RegisterField> fields;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        fields.push_back({columns[i].key, columns[i].title, std::move(texts[i]), columns[i].number,
+                          columns[i].narrow});
+    }
+    return fields;
+}
+
 std::string_view RegisterName(const UsartFamily& family) {
     return family.facts().settingFields.front().name;
 }

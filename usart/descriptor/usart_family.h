@@ -18,24 +18,21 @@ namespace ubrr {
 
 struct ToleranceRule; // verdict.h
 
-// A setting as each output names it, so the table, TSV, JSON and header
-// agree: classic UBRR 103 is ubrr 103, ubrr_hex "0x067", ubrr_high "0x00",
-// ubrr_low "0x67".
+// One column of a setting with its text, as the writers take it
+// (RegisterFields): classic UBRR 103 is ubrr 103, ubrr_hex "0x067",
+// ubrr_high "0x00", ubrr_low "0x67".
 struct RegisterField {
-    std::string_view key;   // for TSV and JSON
-    std::string_view title; // the text table's column
+    std::string_view key;
+    std::string_view title;
     std::string text;
-    bool number = false; // written unquoted in JSON
-    bool narrow = false; // also in the default 80-column table
+    bool number = false;
+    bool narrow = false;
 };
 
-// A figure a family shows beside a setting chosen for one wanted rate, after
-// its register fields, in the wide table, the TSV and the JSON: a register
+// A figure beside a setting, in the place of its detail column: a register
 // value as text, or a percentage the writers format as they format errors.
 struct SettingDetail {
-    std::string_view key;   // for TSV and JSON
-    std::string_view title; // the wide table's column
-    std::string text;       // when `percent` is none
+    std::string text; // when `percent` is none
     std::optional<Fraction> percent;
 };
 
@@ -109,11 +106,12 @@ class UsartFamily {
 
     const FamilyFacts& facts() const { return facts_; }
 
-    // A setting in every output's names; its hex and byte forms.
-    virtual std::vector<RegisterField> registerFields(const UsartSetting& setting) const = 0;
+    // The texts of a setting's columns, in the order of the row's columns.
+    virtual std::vector<std::string> fieldTexts(const UsartSetting& setting) const = 0;
     // Figures beside a setting for `baud` in a mode, for a frame of
-    // `frameBits` data and parity bits: the MSP430's worst bit errors of its
-    // UCBRSx and of its manual's table UCBRSx. Most families have none.
+    // `frameBits` data and parity bits, in the order of the row's detail
+    // columns: the MSP430's worst bit errors of its UCBRSx and of its
+    // manual's table UCBRSx. Most families have none.
     virtual std::vector<SettingDetail>
     settingDetails(std::uint32_t /*clockHz*/, std::uint32_t /*baud*/,
                    const UsartSetting& /*setting*/, std::size_t /*mode*/, int /*frameBits*/) const {
@@ -161,6 +159,9 @@ bool GivesExactly(const UsartFamily& family, std::uint32_t clockHz, std::uint32_
 // The range check of each field in turn, for a family's checkSetting.
 SettingProblem CheckFieldRanges(const std::vector<SettingField>& fields,
                                 const UsartSetting& setting);
+
+// A setting's columns with their texts, for the writers.
+std::vector<RegisterField> RegisterFields(const UsartFamily& family, const UsartSetting& setting);
 
 // The name of the register that holds the rate, the first setting field.
 std::string_view RegisterName(const UsartFamily& family);

@@ -11,6 +11,8 @@ FamilyFacts Baud16Facts() {
             {{"USARTn.BAUD", 16, ""}},
             "megaAVR 0, tinyAVR 0/1/2, AVR Dx/EA",
             {{"BAUD", kSmallestBaud16, kLargestBaud16, false}},
+            ValueAndBytesColumns({"baud_register", "baud_register_hex", "baud_register_high",
+                                  "baud_register_low", "BAUD"}),
             AvrModes(),
             "USART",
             {},
@@ -22,16 +24,14 @@ class Baud16 final : public AvrFamily {
   public:
     Baud16() : AvrFamily(Baud16Facts()) {}
 
-    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
-        return ValueAndBytes({"baud_register", "baud_register_hex", "baud_register_high",
-                              "baud_register_low", "BAUD", 4},
-                             setting.fields[0]);
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
+        return ValueAndBytesTexts(setting.fields[0], 4);
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {
-        const std::vector<RegisterField> fields = registerFields(setting);
-        return {{{"VALUE", fields[0].text, "USARTn.BAUD", ""},
-                 {"HIGH", fields[2].text, "", ""},
-                 {"LOW", fields[3].text, "", ""},
+        const std::vector<std::string> fields = fieldTexts(setting);
+        return {{{"VALUE", fields[0], "USARTn.BAUD", ""},
+                 {"HIGH", fields[2], "", ""},
+                 {"LOW", fields[3], "", ""},
                  {"USE_2X", DoubleSpeedBit(mode), "RXMODE = CLK2X", "CTRLB"}},
                 {}};
     }

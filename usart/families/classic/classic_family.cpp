@@ -10,6 +10,7 @@ FamilyFacts ClassicFacts() {
             {{"UBRR", 12, ""}},
             "ATmega, ATtiny",
             {{"UBRR", 0, kLargestAvrRegisterValue, false}},
+            ValueAndBytesColumns({"ubrr", "ubrr_hex", "ubrr_high", "ubrr_low", "UBRR"}),
             AvrModes(),
             "UBRR",
             {},
@@ -21,20 +22,19 @@ class Classic final : public AvrFamily {
   public:
     Classic() : AvrFamily(ClassicFacts()) {}
 
-    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
-        return ValueAndBytes({"ubrr", "ubrr_hex", "ubrr_high", "ubrr_low", "UBRR", 3},
-                             setting.fields[0]);
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
+        return ValueAndBytesTexts(setting.fields[0], 3);
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {
-        const std::vector<RegisterField> fields = registerFields(setting);
+        const std::vector<std::string> fields = fieldTexts(setting);
         const std::string doubleSpeed = DoubleSpeedBit(mode);
         // The bare ones are the names of avr-libc's <util/setbaud.h>.
-        return {{{"VALUE", fields[0].text, "", ""},
-                 {"HIGH", fields[2].text, "", ""},
-                 {"LOW", fields[3].text, "", ""},
+        return {{{"VALUE", fields[0], "", ""},
+                 {"HIGH", fields[2], "", ""},
+                 {"LOW", fields[3], "", ""},
                  {"USE_2X", doubleSpeed, "", ""}},
-                {{"UBRRH_VALUE", fields[2].text, "", ""},
-                 {"UBRRL_VALUE", fields[3].text, "", ""},
+                {{"UBRRH_VALUE", fields[2], "", ""},
+                 {"UBRRL_VALUE", fields[3], "", ""},
                  {"USE_2X", doubleSpeed, "", ""}}};
     }
 

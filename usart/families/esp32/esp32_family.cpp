@@ -29,23 +29,24 @@ class Esp32 final : public UsartFamily {
                generation.chipSeries,
                {{"CLKDIV", kSmallestEsp32Clkdiv, LargestEsp32Clkdiv(generation.clkdivBits), false},
                 {"CLKDIV_FRAG", 0, kLargestEsp32Frag, false}},
+               {{"clkdiv", "CLKDIV", true, true},
+                {"clkdiv_frag", "CLKDIV_FRAG", true, true},
+                {"clkdiv_reg", "UART_CLKDIV_REG"}},
                NormalModeOnly(),
                "UART",
                {},
                {ReceiverSourceKind::NoFigure, "Espressif", ""}}),
           generation_(std::move(generation)) {}
 
-    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
-        return {{"clkdiv", "CLKDIV", std::to_string(setting.fields[0]), true, true},
-                {"clkdiv_frag", "CLKDIV_FRAG", std::to_string(setting.fields[1]), true, true},
-                {"clkdiv_reg", "UART_CLKDIV_REG",
-                 HexField(Esp32ClkdivRegister(SplitSettingOf(setting)), 8)}};
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
+        return {std::to_string(setting.fields[0]), std::to_string(setting.fields[1]),
+                HexField(Esp32ClkdivRegister(SplitSettingOf(setting)), 8)};
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t) const override {
-        const std::vector<RegisterField> fields = registerFields(setting);
-        return {{{"CLKDIV", fields[0].text, generation_.clkdivBitsNote, ""},
-                 {"CLKDIV_FRAG", fields[1].text, "UART_CLKDIV_REG[23:20]", ""},
-                 {"CLKDIV_REG_VALUE", fields[2].text, "UART_CLKDIV_REG", ""}},
+        const std::vector<std::string> fields = fieldTexts(setting);
+        return {{{"CLKDIV", fields[0], generation_.clkdivBitsNote, ""},
+                 {"CLKDIV_FRAG", fields[1], "UART_CLKDIV_REG[23:20]", ""},
+                 {"CLKDIV_REG_VALUE", fields[2], "UART_CLKDIV_REG", ""}},
                 {}};
     }
 

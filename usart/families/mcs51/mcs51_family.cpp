@@ -15,6 +15,7 @@ FamilyFacts Mcs51Facts() {
             {{"TH1", 8, ""}},
             "MCS-51, Timer 1",
             {{"TH1", 0, kTimer1Reloads - 1, false}},
+            {{"th1", "TH1", true, true}, {"th1_hex", "Hex", false, true}},
             std::vector<UsartMode>{{"SMOD=0", {}}, {"SMOD=1", {}}},
             "MCS51",
             {},
@@ -30,9 +31,8 @@ class Mcs51 final : public Mcs51Port {
   public:
     Mcs51() : Mcs51Port(Mcs51Facts()) {}
 
-    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
-        return {{"th1", "TH1", std::to_string(setting.fields[0]), true, true},
-                {"th1_hex", "Hex", HexField(setting.fields[0], 2), false, true}};
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
+        return {std::to_string(setting.fields[0]), HexField(setting.fields[0], 2)};
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {
         return {{{"TH1", HexField(setting.fields[0], 2), "", ""},

@@ -11,6 +11,7 @@ FamilyFacts Mcs52Timer2Facts() {
             {{"RCAP2H:RCAP2L", 16, ""}},
             "MCS-51 8052, Timer 2",
             {{"RCAP2", 0, kTimer2Reloads - 1, false}},
+            ValueAndBytesColumns({"rcap2", "rcap2_hex", "rcap2h", "rcap2l", "RCAP2"}),
             NormalModeOnly(),
             "T2",
             {},
@@ -25,15 +26,14 @@ class Mcs52Timer2 final : public Mcs51Port {
   public:
     Mcs52Timer2() : Mcs51Port(Mcs52Timer2Facts()) {}
 
-    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
-        return ValueAndBytes({"rcap2", "rcap2_hex", "rcap2h", "rcap2l", "RCAP2", 4},
-                             setting.fields[0]);
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
+        return ValueAndBytesTexts(setting.fields[0], 4);
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t) const override {
-        const std::vector<RegisterField> fields = registerFields(setting);
-        return {{{"RCAP2", fields[0].text, "RCAP2H:RCAP2L", ""},
-                 {"RCAP2H", fields[2].text, "", ""},
-                 {"RCAP2L", fields[3].text, "", ""}},
+        const std::vector<std::string> fields = fieldTexts(setting);
+        return {{{"RCAP2", fields[0], "RCAP2H:RCAP2L", ""},
+                 {"RCAP2H", fields[2], "", ""},
+                 {"RCAP2L", fields[3], "", ""}},
                 {}};
     }
 

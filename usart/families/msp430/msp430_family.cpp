@@ -30,10 +30,21 @@ FamilyFacts Msp430Facts() {
             {{"UCBRx", 1, kLargestUcbr, false},
              {"UCBRFx", 0, kLargestUcbrf, false},
              {"UCBRSx", 0, kLargestUcbrs, false}},
+            {{"ucbr", "UCBRx", true, true},
+             {"ucbr_hex", "Hex"},
+             {"ucbrf", "UCBRFx", true, true},
+             {"ucbrs_hex", "UCBRSx", false, true},
+             {"ucbrs", "UCBRSx dec", true}},
             std::vector<UsartMode>{{"UCOS16=1", {}}, {"UCOS16=0", {}}},
             "UCA",
             {"ucbr-below-3-at-ucos16-0", "ucbrf-at-ucos16-0"},
-            {ReceiverSourceKind::BitErrorFormulasOnly, "TI", ""}};
+            {ReceiverSourceKind::BitErrorFormulasOnly, "TI", ""},
+            false,
+            {{"tx_error_percent", "TX max %", true},
+             {"rx_error_percent", "RX max %", true},
+             {"table_ucbrs_hex", "UCBRSx table"},
+             {"table_tx_error_percent", "TX table %", true},
+             {"table_rx_error_percent", "RX table %", true}}};
 }
 
 // The MSP430's eUSCI_A in UART mode (msp430_eusci.h): UCAxBRW and the
@@ -46,12 +57,10 @@ class Msp430 final : public UsartFamily {
   public:
     Msp430() : UsartFamily(Msp430Facts()) {}
 
-    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
-        return {{"ucbr", "UCBRx", std::to_string(setting.fields[0]), true, true},
-                {"ucbr_hex", "Hex", HexField(setting.fields[0], 4)},
-                {"ucbrf", "UCBRFx", std::to_string(setting.fields[1]), true, true},
-                {"ucbrs_hex", "UCBRSx", HexField(setting.fields[2], 2), false, true},
-                {"ucbrs", "UCBRSx dec", std::to_string(setting.fields[2]), true}};
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
+        return {std::to_string(setting.fields[0]), HexField(setting.fields[0], 4),
+                std::to_string(setting.fields[1]), HexField(setting.fields[2], 2),
+                std::to_string(setting.fields[2])};
     }
     std::vector<SettingDetail> settingDetails(std::uint32_t clockHz, std::uint32_t baud,
                                               const UsartSetting& setting, std::size_t mode,
@@ -61,15 +70,11 @@ class Msp430 final : public UsartFamily {
         const Msp430BitErrors own = BitErrors(clockHz, baud, fields, sampling, frameBits);
         fields.ucbrs = TableUcbrs(clockHz, baud);
         const Msp430BitErrors table = BitErrors(clockHz, baud, fields, sampling, frameBits);
-        return {{"tx_error_percent", "TX max %", "",
-                 LargestMagnitude(own.lowestTransmit, own.highestTransmit)},
-                {"rx_error_percent", "RX max %", "",
-                 LargestMagnitude(own.lowestReceive, own.highestReceive)},
-                {"table_ucbrs_hex", "UCBRSx table", HexField(fields.ucbrs, 2), std::nullopt},
-                {"table_tx_error_percent", "TX table %", "",
-                 LargestMagnitude(table.lowestTransmit, table.highestTransmit)},
-                {"table_rx_error_percent", "RX table %", "",
-                 LargestMagnitude(table.lowestReceive, table.highestReceive)}};
+        return {{"", LargestMagnitude(own.lowestTransmit, own.highestTransmit)},
+                {"", LargestMagnitude(own.lowestReceive, own.highestReceive)},
+                {HexField(fields.ucbrs, 2), std::nullopt},
+                {"", LargestMagnitude(table.lowestTransmit, table.highestTransmit)},
+                {"", LargestMagnitude(table.lowestReceive, table.highestReceive)}};
     }
     // UCAxMCTLW: UCBRSx in bits 15-8, UCBRFx in 7-4, UCOS16 in bit 0.
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {

@@ -25,24 +25,25 @@ class Nrf52 final : public UsartFamily {
     // A row of the peripheral's names; the rest of it is the same for both.
     Nrf52(Nrf52Peripheral peripheral, std::string_view keyword, std::string_view prefix,
           std::vector<std::string_view> chips, std::string_view series)
-        : UsartFamily({keyword,
-                       std::move(chips),
-                       {{"BAUDRATE", 32, ""}},
-                       series,
-                       {{"BAUDRATE", kNrf52SmallestValue, kNrf52LargestValue, false}},
-                       NormalModeOnly(),
-                       prefix,
-                       {kLowBitsRule},
-                       {ReceiverSourceKind::NoFigure, "Nordic", ""}}),
+        : UsartFamily(
+              {keyword,
+               std::move(chips),
+               {{"BAUDRATE", 32, ""}},
+               series,
+               {{"BAUDRATE", kNrf52SmallestValue, kNrf52LargestValue, false}},
+               {{"baudrate", "BAUDRATE", false, true}, {"value_id", "Value ID", false, true}},
+               NormalModeOnly(),
+               prefix,
+               {kLowBitsRule},
+               {ReceiverSourceKind::NoFigure, "Nordic", ""}}),
           peripheral_(peripheral) {}
 
     // The datasheet's name of a table value ("Baud115200"),
     // empty for a value the table does not list.
-    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
         const std::optional<Nrf52TableRow> row = Nrf52RowOfValue(peripheral_, ValueOf(setting));
-        return {
-            {"baudrate", "BAUDRATE", HexField(setting.fields[0], kValueDigits), false, true},
-            {"value_id", "Value ID", row ? std::string(row->valueId) : std::string(), false, true}};
+        return {HexField(setting.fields[0], kValueDigits),
+                row ? std::string(row->valueId) : std::string()};
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t) const override {
         const std::optional<Nrf52TableRow> row = Nrf52RowOfValue(peripheral_, ValueOf(setting));

@@ -19,6 +19,7 @@ FamilyFacts PicFacts() {
             {{"SPBRGH:SPBRGL", 16, ""}},
             "PIC16F1, PIC18 K22/K40",
             {{"SPBRG", 0, kLargestSpbrg16, false}},
+            ValueAndBytesColumns({"spbrg", "spbrg_hex", "spbrgh", "spbrgl", "SPBRG"}),
             std::vector<UsartMode>{{"BRGH=0/BRG16=0", {}},
                                    {"BRGH=1/BRG16=0", {}},
                                    {"BRGH=0/BRG16=1", {}},
@@ -36,15 +37,14 @@ class Pic final : public UsartFamily {
   public:
     Pic() : UsartFamily(PicFacts()) {}
 
-    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
-        return ValueAndBytes({"spbrg", "spbrg_hex", "spbrgh", "spbrgl", "SPBRG", 4},
-                             setting.fields[0]);
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
+        return ValueAndBytesTexts(setting.fields[0], 4);
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {
-        const std::vector<RegisterField> fields = registerFields(setting);
-        return {{{"SPBRG", fields[0].text, "SPBRGH:SPBRGL", ""},
-                 {"SPBRGH", fields[2].text, "", ""},
-                 {"SPBRGL", fields[3].text, "", ""},
+        const std::vector<std::string> fields = fieldTexts(setting);
+        return {{{"SPBRG", fields[0], "SPBRGH:SPBRGL", ""},
+                 {"SPBRGH", fields[2], "", ""},
+                 {"SPBRGL", fields[3], "", ""},
                  {"BRGH", Bit(kModes[mode].brgh), "bit BRGH", "TXSTA"},
                  {"BRG16", Bit(kModes[mode].brg16), "bit BRG16", "BAUDCON"}},
                 {}};

@@ -15,6 +15,7 @@ FamilyFacts PicuartFacts() {
             {{"UxBRGH:UxBRGL", 16, ""}},
             "PIC18 K42/Q43/Q84",
             {{"UxBRG", 0, kLargestUxbrg, false}},
+            ValueAndBytesColumns({"uxbrg", "uxbrg_hex", "uxbrgh", "uxbrgl", "UxBRG"}),
             std::vector<UsartMode>{{"normal", {"BRGS=0"}}, {"high", {"BRGS=1"}}},
             "UART",
             {},
@@ -30,15 +31,14 @@ class PicUart final : public UsartFamily {
   public:
     PicUart() : UsartFamily(PicuartFacts()) {}
 
-    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
-        return ValueAndBytes({"uxbrg", "uxbrg_hex", "uxbrgh", "uxbrgl", "UxBRG", 4},
-                             setting.fields[0]);
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
+        return ValueAndBytesTexts(setting.fields[0], 4);
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {
-        const std::vector<RegisterField> fields = registerFields(setting);
-        return {{{"BRG", fields[0].text, "UxBRGH:UxBRGL", ""},
-                 {"BRGH", fields[2].text, "", ""},
-                 {"BRGL", fields[3].text, "", ""},
+        const std::vector<std::string> fields = fieldTexts(setting);
+        return {{{"BRG", fields[0], "UxBRGH:UxBRGL", ""},
+                 {"BRGH", fields[2], "", ""},
+                 {"BRGL", fields[3], "", ""},
                  {"BRGS", HighRate(mode) ? "1" : "0", "bit BRGS", "UxCON0"}},
                 {}};
     }

@@ -11,6 +11,10 @@ FamilyFacts Pl011Facts() {
             {{"UARTIBRD", 16, ""}, {"UARTFBRD", 6, ""}},
             "RP2040, RP2350",
             {{"UARTIBRD", 1, kLargestIbrd, false}, {"UARTFBRD", 0, kLargestFbrd, false}},
+            {{"ibrd", "UARTIBRD", true, true},
+             {"ibrd_hex", "Hex"},
+             {"fbrd", "UARTFBRD", true, true},
+             {"fbrd_hex", "Hex"}},
             NormalModeOnly(),
             "UART",
             {"fbrd-at-largest-ibrd"},
@@ -25,16 +29,14 @@ class Pl011 final : public UsartFamily {
   public:
     Pl011() : UsartFamily(Pl011Facts()) {}
 
-    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
-        return {{"ibrd", "UARTIBRD", std::to_string(setting.fields[0]), true, true},
-                {"ibrd_hex", "Hex", HexField(setting.fields[0], 4)},
-                {"fbrd", "UARTFBRD", std::to_string(setting.fields[1]), true, true},
-                {"fbrd_hex", "Hex", HexField(setting.fields[1], 2)}};
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
+        return {std::to_string(setting.fields[0]), HexField(setting.fields[0], 4),
+                std::to_string(setting.fields[1]), HexField(setting.fields[1], 2)};
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t) const override {
-        const std::vector<RegisterField> fields = registerFields(setting);
-        return {{{"IBRD", fields[0].text, "BAUD_DIVINT", "UARTIBRD"},
-                 {"FBRD", fields[2].text, "BAUD_DIVFRAC", "UARTFBRD"}},
+        const std::vector<std::string> fields = fieldTexts(setting);
+        return {{{"IBRD", fields[0], "BAUD_DIVINT", "UARTIBRD"},
+                 {"FBRD", fields[2], "BAUD_DIVFRAC", "UARTFBRD"}},
                 {}};
     }
 

@@ -39,6 +39,9 @@ FamilyFacts SamdFacts() {
             "SAM D21, SAM D5x/E5x (SERCOM)",
             // FP is 0 in the arithmetic modes, where BAUD holds all 16 bits.
             {{"BAUD", 0, kLargestSercomBaudRegister, false}, {"FP", 0, kLargestSercomFp, false}},
+            {{"baud_value", "BAUD", true, true},
+             {"fp", "FP", true, true},
+             {"baud_register_hex", "Hex"}},
             std::vector<UsartMode>{{"16x-arith", {"sampr=0"}},
                                    {"16x-frac", {"sampr=1"}},
                                    {"8x-arith", {"sampr=2"}},
@@ -56,10 +59,9 @@ class Samd final : public UsartFamily {
   public:
     Samd() : UsartFamily(SamdFacts()) {}
 
-    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
-        return {{"baud_value", "BAUD", std::to_string(setting.fields[0]), true, true},
-                {"fp", "FP", std::to_string(setting.fields[1]), true, true},
-                {"baud_register_hex", "Hex", HexField(BaudRegister(setting), 4)}};
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
+        return {std::to_string(setting.fields[0]), std::to_string(setting.fields[1]),
+                HexField(BaudRegister(setting), 4)};
     }
     // PREFIX_BAUD is the rate in every header, so the register is VALUE.
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {

@@ -33,11 +33,14 @@ std::string DoubleSpeedBit(std::size_t mode) {
     return AvrSpeed(mode) == SpeedMode::Double ? "1" : "0";
 }
 
-std::vector<RegisterField> ValueAndBytes(const ValueAndBytesKeys& keys, std::int64_t value) {
-    return {{keys.value, keys.title, std::to_string(value), true, true},
-            {keys.hex, "Hex", HexField(value, keys.hexDigits)},
-            {keys.high, "H", HexField(value >> 8, 2)},
-            {keys.low, "L", HexField(value & 0xFF, 2)}};
+std::vector<FieldColumn> ValueAndBytesColumns(const ValueAndBytesKeys& keys) {
+    return {
+        {keys.value, keys.title, true, true}, {keys.hex, "Hex"}, {keys.high, "H"}, {keys.low, "L"}};
+}
+
+std::vector<std::string> ValueAndBytesTexts(std::int64_t value, int hexDigits) {
+    return {std::to_string(value), HexField(value, hexDigits), HexField(value >> 8, 2),
+            HexField(value & 0xFF, 2)};
 }
 
 } // namespace ubrr

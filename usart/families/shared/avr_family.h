@@ -35,15 +35,17 @@ UsartSetting StepSetting(const StepDivider& divider, std::uint64_t steps, std::u
 std::string DoubleSpeedBit(std::size_t mode);
 
 // A register written as its value, its hex and its high and low byte: the
-// keys `key`, key_hex, key_high, key_low ("ubrr", "ubrr_hex", ...).
+// keys `key`, key_hex, key_high, key_low ("ubrr", "ubrr_hex", ...), the value
+// titled `title`.
 struct ValueAndBytesKeys {
     std::string_view value;
     std::string_view hex;
     std::string_view high;
     std::string_view low;
     std::string_view title;
-    int hexDigits;
 };
-std::vector<RegisterField> ValueAndBytes(const ValueAndBytesKeys& keys, std::int64_t value);
+std::vector<FieldColumn> ValueAndBytesColumns(const ValueAndBytesKeys& keys);
+// Their texts: 103 in 3 hex digits -> "103", "0x067", "0x00", "0x67".
+std::vector<std::string> ValueAndBytesTexts(std::int64_t value, int hexDigits);
 
 } // namespace ubrr

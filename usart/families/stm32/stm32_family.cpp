@@ -19,20 +19,16 @@ class Stm32Usart final : public UsartFamily {
         : UsartFamily(std::move(facts)), oversamplings_(std::move(oversamplings)),
           fewestWordBits_(fewestWordBits) {}
 
-    // BRR as the manuals write it, in hex, and its older reading as
-    // DIV_Mantissa and DIV_Fraction.
-    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
         const auto brr = static_cast<std::uint32_t>(setting.fields[0]);
         const Stm32BrrFields fields = FieldsOfStm32Brr(brr);
-        return {{"brr", "BRR", std::to_string(brr), true, true},
-                {"brr_hex", "Hex", HexField(brr, 4), false, true},
-                {"div_mantissa", "DIV_Mantissa", std::to_string(fields.divMantissa), true},
-                {"div_fraction", "DIV_Fraction", std::to_string(fields.divFraction), true}};
+        return {std::to_string(brr), HexField(brr, 4), std::to_string(fields.divMantissa),
+                std::to_string(fields.divFraction)};
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {
-        const std::vector<RegisterField> fields = registerFields(setting);
+        const std::vector<std::string> fields = fieldTexts(setting);
         const bool by8 = oversamplings_[mode] == Stm32Oversampling::By8;
-        return {{{"BRR", fields[1].text, "USART_BRR", ""},
+        return {{{"BRR", fields[1], "USART_BRR", ""},
                  {"OVER8", by8 ? "1" : "0", "bit OVER8", "USART_CR1"}},
                 {}};
     }
@@ -103,6 +99,14 @@ std::vector<RegisterSummary> BrrSummary() {
 std::vector<SettingField> BrrField() {
     return {{"BRR", kSmallestStm32Brr, kLargestStm32Brr, false}};
 }
+// BRR as the manuals write it, in hex, and its older reading as
+// DIV_Mantissa and DIV_Fraction.
+std::vector<FieldColumn> BrrColumns() {
+    return {{"brr", "BRR", true, true},
+            {"brr_hex", "Hex", false, true},
+            {"div_mantissa", "DIV_Mantissa", true},
+            {"div_fraction", "DIV_Fraction", true}};
+}
 
 } // namespace
 
@@ -113,6 +117,7 @@ const UsartFamily& Stm32Family() {
          BrrSummary(),
          "STM32 F0, F4, G0, G4, H7, L0, L4",
          BrrField(),
+         BrrColumns(),
          {{"OVER8=0", {}}, {"OVER8=1", {}}},
          "USART",
          {kBit3Rule},
@@ -129,6 +134,7 @@ const UsartFamily& Stm32F1Family() {
                                     BrrSummary(),
                                     "STM32 F1",
                                     BrrField(),
+                                    BrrColumns(),
                                     {{"OVER8=0", {}}},
                                     "USART",
                                     {},

@@ -13,6 +13,7 @@ FamilyFacts Stm32LpuartFacts() {
             {{"LPUART_BRR", 20, ""}},
             "STM32 G0, G4, H7, L0, L4, U5",
             {{"BRR", kSmallestLpuartBrr, kLargestLpuartBrr, false}},
+            {{"brr", "BRR", true, true}, {"brr_hex", "Hex", false, true}},
             NormalModeOnly(),
             "LPUART",
             {},
@@ -25,12 +26,11 @@ class Stm32Lpuart final : public UsartFamily {
   public:
     Stm32Lpuart() : UsartFamily(Stm32LpuartFacts()) {}
 
-    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
-        return {{"brr", "BRR", std::to_string(setting.fields[0]), true, true},
-                {"brr_hex", "Hex", HexField(setting.fields[0], 5), false, true}};
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
+        return {std::to_string(setting.fields[0]), HexField(setting.fields[0], 5)};
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t) const override {
-        return {{{"BRR", registerFields(setting)[1].text, "LPUART_BRR", ""}}, {}};
+        return {{{"BRR", fieldTexts(setting)[1], "LPUART_BRR", ""}}, {}};
     }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,

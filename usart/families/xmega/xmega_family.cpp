@@ -23,6 +23,11 @@ FamilyFacts XmegaFacts() {
             {{"BSEL", 12, ""}, {"BSCALE", 0, "-7…7"}},
             "XMEGA",
             {{"BSEL", 0, kLargestBsel, false}, {"BSCALE", kSmallestBscale, kLargestBscale, true}},
+            {{"bsel", "BSEL", true, true},
+             {"bscale", "BSCALE", true, true},
+             {"bsel_hex", "Hex"},
+             {"baudctrla", "BAUDCTRLA"},
+             {"baudctrlb", "BAUDCTRLB"}},
             AvrModes(),
             "USART",
             {kZeroBselRule, kFrameRule},
@@ -35,21 +40,18 @@ class Xmega final : public AvrFamily {
   public:
     Xmega() : AvrFamily(XmegaFacts()) {}
 
-    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
         const std::int64_t bsel = setting.fields[0];
-        return {{"bsel", "BSEL", std::to_string(bsel), true, true},
-                {"bscale", "BSCALE", std::to_string(setting.fields[1]), true, true},
-                {"bsel_hex", "Hex", HexField(bsel, 3)},
-                {"baudctrla", "BAUDCTRLA", HexField(bsel & 0xFF, 2)},
-                {"baudctrlb", "BAUDCTRLB", HexField(BaudCtrlB(setting), 2)}};
+        return {std::to_string(bsel), std::to_string(setting.fields[1]), HexField(bsel, 3),
+                HexField(bsel & 0xFF, 2), HexField(BaudCtrlB(setting), 2)};
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {
-        const std::vector<RegisterField> fields = registerFields(setting);
+        const std::vector<std::string> fields = fieldTexts(setting);
         // BSCALE is negative at times: in parentheses, as a macro value should be.
-        return {{{"BSEL", fields[0].text, "", ""},
-                 {"BSCALE", "(" + fields[1].text + ")", "", ""},
-                 {"BAUDCTRLA", fields[3].text, "BSEL[7:0]", ""},
-                 {"BAUDCTRLB", fields[4].text, "BSCALE[3:0], BSEL[11:8]", ""},
+        return {{{"BSEL", fields[0], "", ""},
+                 {"BSCALE", "(" + fields[1] + ")", "", ""},
+                 {"BAUDCTRLA", fields[3], "BSEL[7:0]", ""},
+                 {"BAUDCTRLB", fields[4], "BSCALE[3:0], BSEL[11:8]", ""},
                  {"CLK2X", DoubleSpeedBit(mode), "bit CLK2X", "CTRLB"}},
                 {}};
     }
