@@ -983,7 +983,9 @@ class Completions(unittest.TestCase):
     def test_both_shells_offer_every_family_the_program_knows(self):
         # A chip added to the program must reach the completion files too;
         # "--family list" takes no other argument, so list comes only first.
-        names = {line.split()[0] for line in run("--family", "list").stdout.splitlines()}
+        # (A family's second line, its decode fields and prefix, is indented.)
+        names = {line.split()[0] for line in run("--family", "list").stdout.splitlines()
+                 if not line.startswith(" ")}
         for shell, matches in self.shells():
             for line, expected in [("ubrr --family ", names | {"list"}),
                                    ("ubrr 16MHz --family ", names),
