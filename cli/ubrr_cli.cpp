@@ -135,7 +135,7 @@ int RunCli(const std::vector<std::string>& arguments, const FamilyList& families
     const Request& request = commandLine.request;
     switch (request.output) {
     case OutputKind::Help:
-        out << HelpText();
+        out << HelpText(families, shownWidth);
         return kExitSuccess;
     case OutputKind::Version:
         out << VersionText();

@@ -80,7 +80,7 @@ TEST(OptionTable, EverySpellingFindsItsOwnOption) {
 }
 
 TEST(OptionTable, EveryOptionWithAHelpLineIsInTheHelpsOptionList) {
-    const std::string help = HelpText();
+    const std::string help = HelpText(ProgramFamilies(), Utf8CharacterCount);
     const std::string list = help.substr(help.find("Opcje:\n"));
     for (const OptionSpec& option : Options()) {
         if (option.help.empty()) {
