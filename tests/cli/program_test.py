@@ -1008,6 +1008,16 @@ class ManualPage(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         self.assertEqual(result.stderr, "")
 
+    def test_synopsis_reads_as_the_help_gives_it(self):
+        # Both come from one constant; this holds the roff made of it to the
+        # words a reader sees, fonts and line breaks aside.
+        page = subprocess.run([GROFF, "-man", "-Tutf8", "-K", "utf8", "-P-cbou", MANUAL_PAGE],
+                              capture_output=True, text=True, check=True,
+                              env=dict(os.environ, GROFF_NO_SGR="1")).stdout
+        synopsis = page.split("\nSKŁADNIA\n")[1].split("\nOPIS\n")[0]
+        usage = run("--help").stdout.split("\n\n")[0].removeprefix("Użycie:")
+        self.assertEqual(synopsis.split(), usage.split())
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])
