@@ -5,6 +5,7 @@
 #include "decode_report.h"
 #include "family_list.h"
 #include "link_report.h"
+#include "option_table.h"
 #include "quoted_argument.h"
 #include "rate_hint.h"
 #include "rate_report.h"
@@ -135,7 +136,7 @@ int RunCli(const std::vector<std::string>& arguments, const FamilyList& families
     const Request& request = commandLine.request;
     switch (request.output) {
     case OutputKind::Help:
-        out << HelpText(families, shownWidth);
+        out << HelpText(Options(), families, shownWidth);
         return kExitSuccess;
     case OutputKind::Version:
         out << VersionText();

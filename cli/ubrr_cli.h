@@ -1,7 +1,7 @@
 #pragma once
 
+#include "program_families.h"
 #include "text_table.h"
-#include "usart_families.h"
 
 #include <functional>
 #include <optional>

@@ -1,13 +1,13 @@
 #include "command_line.h"
 
+#include "argument_reading.h"
 #include "ascii_text.h"
 #include "command_operands.h"
 #include "option_table.h"
-#include "option_values.h"
 #include "quantity.h"
 #include "quoted_argument.h"
+#include "spelling_suggestion.h"
 
-#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -61,20 +61,18 @@ bool IsSeparateUnit(const std::string& word, const std::vector<std::string>& ope
     return error != QuantityError::NotANumber && error != QuantityError::UnknownUnit;
 }
 
-std::optional<OutputKind> ParseFormat(std::string_view text) {
-    // In the order of kFormatNames.
-    constexpr OutputKind kFormats[] = {OutputKind::Text, OutputKind::Tsv, OutputKind::Json};
-    static_assert(std::size(kFormats) == std::size(kFormatNames));
-    for (std::size_t i = 0; i < std::size(kFormats); ++i) {
-        if (text == kFormatNames[i]) {
-            return kFormats[i];
+// "nieznana opcja „--famly” (czy chodziło o --family?)": the long spelling
+// nearest to `name`, the argument up to its '=', else where the usage is.
+std::string UnknownOption(const std::string& argument, std::string_view name) {
+    std::vector<std::string_view> spellings;
+    for (const OptionEntry& option : Options()) {
+        if (option.role != OptionRole::EndOfOptions) {
+            spellings.push_back(option.name);
         }
     }
-    return std::nullopt;
-}
-
-std::string UnknownOption(const std::string& argument) {
-    return "nieznana opcja " + QuotedArgument(argument) + " (ubrr --help pokazuje użycie)";
+    const std::string meant = MeantSuffix(name, spellings);
+    return "nieznana opcja " + QuotedArgument(argument) +
+           (meant.empty() ? " (ubrr --help pokazuje użycie)" : meant);
 }
 
 CommandLine Failure(std::string message) {
@@ -89,207 +87,14 @@ CommandLine Only(OutputKind output) {
     return result;
 }
 
-// An option as given: its entry, its spelling and its value.
-struct GivenOption {
-    const OptionSpec* option;
-    std::string spelling;
-    std::string value;
-};
-
-// What has been read so far, and what the checks between options need.
-struct Reading {
-    const FamilyList* families = nullptr;
-    Request request;
-    std::vector<std::string> operands;
-    std::string outputOption;       // the option that chose the output, for conflicts
-    std::string frameOption;        // --bits or --frame, for conflicts
-    std::string modeOption;         // --double or --mode, for conflicts
-    bool reportOptions = false;     // any option but those choosing the output
-    std::vector<GivenOption> given; // every option, for what a command takes and conflicts
-};
-
-// Takes in an option's value when it could be read; otherwise the message
-// "NAME „VALUE”: HINT".
-template <typename Value>
-std::string Take(std::optional<Value>& target, std::optional<Value> parsed, const std::string& name,
-                 const std::string& value, const char* hint) {
-    target = std::move(parsed);
-    return target ? "" : name + " " + QuotedArgument(value) + ": " + hint;
-}
-
-// Takes in a percentage option's value; otherwise the message names the
-// real problem: too many decimals, or else what `hint` says.
-std::string TakePercent(std::optional<Fraction>& target, const ParsedPercent& parsed,
-                        const std::string& name, const std::string& value, const char* hint) {
-    if (parsed.problem == PercentProblem::None) {
-        target = parsed.value;
-        return "";
-    }
-    return name + " " + QuotedArgument(value) + ": " +
-           (parsed.problem == PercentProblem::TooManyDecimals
-                ? "podaj najwyżej trzy miejsca po przecinku, tyle, ile mają wypisywane liczby"
-                : hint);
-}
-
-// Two different options of one choice group exclude each other; the same
-// one given again sets anew.
-std::string Choose(std::string& chosen, const std::string& option) {
-    if (!chosen.empty() && chosen != option) {
-        return "opcje " + chosen + " i " + option + " wykluczają się";
-    }
-    chosen = option;
-    return "";
-}
-
-std::string ApplyFrame(const std::string& name, const std::string& value, Reading& reading) {
-    const bool bitsOption = name == "--bits";
-    const std::optional<int> bits = bitsOption ? ParseFrameBits(value) : ParseFrame(value);
-    if (!bits) {
-        return name + " " + QuotedArgument(value) +
-               (bitsOption ? ": liczba bitów danych i parzystości musi wynosić od 5 do 10"
-                           : ": podaj ramkę jak 8N1, 7E1, 8O2 (5…9 bitów danych, parzystość N, "
-                             "E lub O, 1 lub 2 bity stopu)");
-    }
-    std::string conflict = Choose(reading.frameOption, name);
-    reading.request.tolerance.frameBits = *bits;
-    reading.request.tolerance.stopBits = bitsOption ? 1 : StopBitsOfFrame(value);
-    return conflict;
-}
-
-// --double is the mode double; --mode names one.
-std::string ApplyMode(const OptionSpec& option, const std::string& name, const std::string& value,
-                      Reading& reading) {
-    const bool doubleOption = option.id == OptionId::Double;
-    reading.request.decodeModeWord = doubleOption ? "double" : value;
-    reading.request.decodeModeOption = doubleOption ? name : name + " " + QuotedArgument(value);
-    return Choose(reading.modeOption, name);
-}
-
-// "--family list" lists the names instead of choosing a family.
-bool IsFamilyList(const OptionSpec& option, const std::string& value) {
-    return option.id == OptionId::Family && value == "list";
-}
-
-std::string ApplyOutputChoice(const OptionSpec& option, const std::string& value,
-                              Reading& reading) {
-    OutputKind output = OutputKind::Window;
-    std::string name(option.name);
-    if (IsFamilyList(option, value)) {
-        output = OutputKind::FamilyList;
-        name = "--family list";
-    } else if (option.id == OptionId::Format) {
-        const std::optional<OutputKind> format = ParseFormat(value);
-        if (!format) {
-            return "--format " + QuotedArgument(value) + ": dozwolone text, tsv, json";
-        }
-        output = *format;
-    } else if (option.id == OptionId::Header) {
-        output = OutputKind::CHeader;
-    }
-    std::string conflict = Choose(reading.outputOption, name);
-    reading.request.output = output;
-    return conflict;
-}
-
-std::string ApplyFamily(const std::string& value, const FamilyList& families, Request& request) {
-    const UsartFamily* family = families.find(value);
-    if (family != nullptr) {
-        request.family = family;
-    }
-    return family != nullptr ? ""
-                             : "--family " + QuotedArgument(value) +
-                                   ": nieznana rodzina USART (ubrr --family list pokazuje nazwy)";
-}
-
-std::string ApplyPrefix(const std::string& value, Request& request) {
-    // An empty prefix is refused, so an empty one later means none was given.
-    request.headerPrefix = value;
-    return IsMacroPrefix(value) ? ""
-                                : "--prefix " + QuotedArgument(value) +
-                                      ": nazwa musi być identyfikatorem C (litery, cyfry i "
-                                      "_, nie od cyfry, do 32 znaków)";
-}
-
-std::string ApplyClockLimit(const std::string& name, const std::string& value,
-                            std::uint32_t& limitHz) {
-    const ParsedQuantity clock = ParseQuantity(value, QuantityKind::Clock);
-    limitHz = clock.value;
-    return clock.error == QuantityError::None
-               ? ""
-               : name + ": " + QuantityErrorMessage(value, QuantityKind::Clock, clock);
-}
-
-// Takes in one known option, spelt `name`, with its value; the message when
-// it is bad.
-std::string ApplyOption(const OptionSpec& option, const std::string& name, const std::string& value,
-                        Reading& reading) {
-    Request& request = reading.request;
-    reading.given.push_back(GivenOption{&option, name, value});
-    const bool choosesOutput = option.group == ChoiceGroup::Output || IsFamilyList(option, value);
-    reading.reportOptions = reading.reportOptions || !choosesOutput;
-    if (choosesOutput) {
-        return ApplyOutputChoice(option, value, reading);
-    }
-    switch (option.id) {
-    case OptionId::Bits:
-    case OptionId::Frame:
-        return ApplyFrame(name, value, reading);
-    case OptionId::Tolerance:
-        return TakePercent(request.tolerance.ownLimitPercent,
-                           ParseLimitPercent(value, ZeroPercent::Refused), name, value,
-                           "podaj procent większy od 0 i nie większy niż 100, np. 1.5");
-    case OptionId::Prefix:
-        return ApplyPrefix(value, request);
-    case OptionId::Family:
-        return ApplyFamily(value, *reading.families, request);
-    case OptionId::Sync:
-        request.sync = true;
-        return "";
-    case OptionId::OneBit:
-        request.tolerance.singleSample = true;
-        return "";
-    case OptionId::Double:
-    case OptionId::Mode:
-        return ApplyMode(option, name, value, reading);
-    case OptionId::Wide:
-        request.wide = true;
-        return "";
-    case OptionId::PeerError:
-        return TakePercent(
-            request.peer.errorPercent, ParseSignedPercent(value), name, value,
-            "podaj błąd drugiej strony w procentach, od -100 do 100, np. 0 albo -2.1");
-    case OptionId::PeerWindow:
-        return Take(request.peer.window, ParsePeerWindow(value), name, value,
-                    "podaj okno odbiornika jako DÓŁ,GÓRA w procentach, np. -4,3.9");
-    case OptionId::Peer: {
-        ParsedPeerClock parsed = ParsePeerClock(value, *reading.families);
-        request.peer.clock = parsed.peer;
-        return parsed.error;
-    }
-    case OptionId::MaxError:
-        return TakePercent(request.maxErrorPercent, ParseLimitPercent(value, ZeroPercent::Allowed),
-                           name, value, "podaj procent od 0 do 100, np. 0.5");
-    case OptionId::Min:
-        return ApplyClockLimit(name, value, request.fewestHz);
-    case OptionId::Max:
-        return ApplyClockLimit(name, value, request.mostHz);
-    case OptionId::Output:
-        request.outputPath = value;
-        return value.empty() ? "opcja " + name + " wymaga nazwy pliku" : "";
-    case OptionId::Format:
-    case OptionId::Header:
-    case OptionId::Window:
-    case OptionId::EndOfOptions:
-    case OptionId::Help:
-    case OptionId::Version:
-        break;
-    }
-    // Read before this point or by the choice of output: never here.
-    return UnknownOption(name);
+// Takes in one known option as given; the message when it is bad.
+std::string ApplyOption(const GivenOption& given, ArgumentReading& reading) {
+    reading.given.push_back(given);
+    return given.option->read(reading, given);
 }
 
 // The value of the option last given as `name`, or none when it was not.
-const GivenOption* LastGiven(const Reading& reading, std::string_view name) {
+const GivenOption* LastGiven(const ArgumentReading& reading, std::string_view name) {
     const GivenOption* last = nullptr;
     for (const GivenOption& given : reading.given) {
         if (given.option->name == name) {
@@ -299,7 +104,7 @@ const GivenOption* LastGiven(const Reading& reading, std::string_view name) {
     return last;
 }
 
-bool Breaks(const OptionConflict& conflict, const Reading& reading) {
+bool Breaks(const OptionConflict& conflict, const ArgumentReading& reading) {
     bool anyGiven = false;
     for (std::string_view other : conflict.others) {
         const GivenOption* given = other.empty() ? nullptr : LastGiven(reading, other);
@@ -310,8 +115,8 @@ bool Breaks(const OptionConflict& conflict, const Reading& reading) {
 }
 
 // The first rule of the table that the given options break; empty when none.
-std::string BrokenRule(const Reading& reading) {
-    for (const OptionSpec& option : Options()) {
+std::string BrokenRule(const ArgumentReading& reading) {
+    for (const OptionEntry& option : Options()) {
         if (LastGiven(reading, option.name) == nullptr) {
             continue;
         }
@@ -325,12 +130,13 @@ std::string BrokenRule(const Reading& reading) {
 }
 
 // What the options need of each other and of the operands; empty when fine.
-std::string Conflict(const Reading& reading, Command command) {
+std::string Conflict(const ArgumentReading& reading, Command command) {
     const OutputKind output = reading.request.output;
     const std::size_t operandCount = reading.operands.size();
     // Both list something fixed, so anything more would go unread.
     if (output == OutputKind::Window || output == OutputKind::FamilyList) {
-        return operandCount > 0 || reading.reportOptions
+        const bool reportOptions = reading.given.size() > reading.outputChoices;
+        return operandCount > 0 || reportOptions
                    ? reading.outputOption + " nie przyjmuje innych argumentów"
                    : "";
     }
@@ -363,7 +169,7 @@ std::string Conflict(const Reading& reading, Command command) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                              const FamilyList& families) {
-    Reading reading;
+    ArgumentReading reading;
     reading.families = &families;
     reading.request.family = &families.defaultFamily();
     bool optionsEnded = false;
@@ -383,12 +189,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
         }
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
-        const OptionSpec* option = FindOption(name);
+        const OptionEntry* option = FindOption(name);
         if (option != nullptr && option->role == OptionRole::Immediate) {
-            return Only(option->id == OptionId::Help ? OutputKind::Help : OutputKind::Version);
+            option->read(reading, GivenOption{option, name, ""});
+            return Only(reading.request.output);
         }
         if (option == nullptr || option->role == OptionRole::EndOfOptions) {
-            return Failure(UnknownOption(argument));
+            return Failure(UnknownOption(argument, name));
         }
         const bool takesValue = option->value != ValueKind::None;
         if (!takesValue && equals != std::string::npos) {
@@ -404,7 +211,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                 return Failure("opcja " + name + " wymaga wartości");
             }
         }
-        std::string error = ApplyOption(*option, name, value, reading);
+        std::string error = ApplyOption(GivenOption{option, name, value}, reading);
         if (!error.empty()) {
             return Failure(std::move(error));
         }
@@ -419,8 +226,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     if (request.output == OutputKind::Window || request.output == OutputKind::FamilyList) {
         return Only(request.output);
     }
-    if (request.tolerance.singleSample && !request.family->offersSingleSample()) {
-        return Failure("--onebit: odbiornik rodziny " + std::string(request.family->keyword()) +
+    if (request.tolerance.singleSample && !request.family->facts().offersSingleSample) {
+        return Failure("--onebit: odbiornik rodziny " +
+                       std::string(request.family->facts().keyword) +
                        " nie ma wyboru jednej próbki na bit (ONEBIT)");
     }
     request.command = command;

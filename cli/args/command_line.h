@@ -1,7 +1,8 @@
 #pragma once
 
+#include "output_formats.h"
 #include "peer_option.h"
-#include "usart_families.h"
+#include "program_families.h"
 #include "usart_setting.h"
 #include "verdict.h"
 
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace ubrr {
-
-enum class OutputKind { Text, Tsv, Json, CHeader, Window, Help, Version, FamilyList };
 
 // What is asked: the table of rates, what a register value gives (decode),
 // which crystal suits the rates (crystals); kSynopsis (synopsis.h) shows

@@ -5,6 +5,7 @@
 #include "quantity.h"
 #include "quoted_argument.h"
 #include "register_value.h"
+#include "spelling_suggestion.h"
 
 namespace ubrr {
 namespace {
@@ -46,10 +47,10 @@ std::string MoreFieldsText(const std::vector<SettingField>& fields) {
 // takes a field more than `fieldCount`, and that field.
 std::string WhereMoreFieldsGo(const FamilyList& families, std::size_t fieldCount) {
     for (const UsartFamily* other : families.families()) {
-        const std::vector<SettingField> fields = other->settingFields();
+        const std::vector<SettingField> fields = other->facts().settingFields;
         if (fields.size() > fieldCount) {
             return " (" + std::string(fields[fieldCount].name) + " tylko dla --family " +
-                   std::string(other->keyword()) + ")";
+                   std::string(other->facts().keyword) + ")";
         }
     }
     return "";
@@ -95,7 +96,7 @@ std::string ReadRateOperands(const std::vector<std::string>& operands, Request& 
 std::string ReadDecodeOperands(const std::vector<std::string>& operands, const FamilyList& families,
                                Request& request) {
     const UsartFamily& family = *request.family;
-    const std::vector<SettingField> fields = family.settingFields();
+    const std::vector<SettingField> fields = family.facts().settingFields;
     const std::string registerName(fields.front().name);
     if (operands.size() < 2) {
         return "decode: podaj ZEGAR i wartość " + registerName + MoreFieldsText(fields) +
@@ -120,8 +121,9 @@ std::string ReadDecodeOperands(const std::vector<std::string>& operands, const F
     const std::optional<std::size_t> mode =
         request.decodeModeWord.empty() ? 0 : ModeOfWord(family, request.decodeModeWord);
     if (!mode) {
-        return request.decodeModeOption + ": rodzina " + std::string(family.keyword()) +
-               " nie ma takiego trybu (jej tryby: " + ModeKeywordList(family) + ")";
+        return request.decodeModeOption + ": rodzina " + std::string(family.facts().keyword) +
+               " nie ma takiego trybu (jej tryby: " + ModeKeywordList(family) + ")" +
+               MeantSuffix(request.decodeModeWord, ModeWords(family));
     }
     request.decodeMode = *mode;
     const int bits = request.tolerance.frameBits;

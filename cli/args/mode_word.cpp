@@ -1,7 +1,7 @@
 #include "mode_word.h"
 
 #include "ascii_text.h"
-#include "polish_mode_names.h"
+#include "polish_catalog.h"
 #include "usart_families.h"
 
 namespace ubrr {
@@ -15,9 +15,23 @@ std::optional<std::size_t> ModeOfWord(const UsartFamily& family, std::string_vie
     return FindMode(family, word);
 }
 
+std::vector<std::string_view> ModeWords(const UsartFamily& family) {
+    std::vector<std::string_view> words;
+    for (const UsartMode& mode : family.facts().modes) {
+        words.push_back(mode.keyword);
+        words.insert(words.end(), mode.aliases.begin(), mode.aliases.end());
+    }
+    for (const PolishModeName& polish : kPolishModeNames) {
+        if (FindMode(family, polish.keyword)) {
+            words.push_back(polish.name);
+        }
+    }
+    return words;
+}
+
 std::string ModeKeywordList(const UsartFamily& family) {
     std::string list;
-    for (const UsartMode& mode : family.modes()) {
+    for (const UsartMode& mode : family.facts().modes) {
         list += (list.empty() ? "" : ", ") + std::string(mode.keyword);
     }
     return list;

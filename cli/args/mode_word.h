@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ubrr {
 
@@ -15,5 +16,9 @@ std::optional<std::size_t> ModeOfWord(const UsartFamily& family, std::string_vie
 
 // The family's mode keywords for a message: "normal, double".
 std::string ModeKeywordList(const UsartFamily& family);
+
+// Every word ModeOfWord takes for a mode of the family, for what a word that
+// names none was meant as: "normal", "double", "u2x", "normalny", "podwójny".
+std::vector<std::string_view> ModeWords(const UsartFamily& family);
 
 } // namespace ubrr

@@ -6,6 +6,7 @@
 #include "option_values.h"
 #include "quantity.h"
 #include "quoted_argument.h"
+#include "spelling_suggestion.h"
 
 #include <algorithm>
 
@@ -63,8 +64,9 @@ ParsedPeerClock ParsePeerClock(std::string_view text, const FamilyList& families
     peer.clockHz = clock.value;
     if (modeWord && !(peer.mode = ModeOfWord(*peer.family, *modeWord))) {
         return ParsedPeerClock{std::nullopt, "--peer " + QuotedArgument(text) + ": rodzina " +
-                                                 std::string(peer.family->keyword()) +
-                                                 " nie ma trybu " + QuotedArgument(*modeWord)};
+                                                 std::string(peer.family->facts().keyword) +
+                                                 " nie ma trybu " + QuotedArgument(*modeWord) +
+                                                 MeantSuffix(*modeWord, ModeWords(*peer.family))};
     }
     return ParsedPeerClock{peer, ""};
 }

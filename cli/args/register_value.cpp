@@ -1,5 +1,6 @@
 #include "register_value.h"
 
+#include "polish_catalog.h"
 #include "quoted_argument.h"
 #include "whole_number.h"
 
@@ -8,47 +9,30 @@
 namespace ubrr {
 namespace {
 
-// The families' own rules between fields, by their keywords.
+// The catalog's message of a family's rule between fields, its fields and
+// frame filled in.
 std::string RuleMessage(std::string_view rule, const std::vector<std::string>& fieldTexts,
                         int frameBits) {
-    if (rule == "bsel-zero-needs-bscale-zero") {
-        return "BSEL 0 wymaga BSCALE 0 (BSCALE k z BSEL 0 to BSCALE 0 z BSEL 2^k - 1)";
+    const PolishRuleMessage* known = FindPolishRuleMessage(rule);
+    if (known == nullptr) {
+        return "niedozwolone ustawienie (" + std::string(rule) + ")";
     }
-    if (rule == "bscale-too-fine-for-frame") {
-        return "BSCALE " + QuotedArgument(fieldTexts[1]) + " z BSEL " + fieldTexts[0] +
-               ": 2^|BSCALE| przekracza połowę cykli zegara ramki " + std::to_string(frameBits) +
-               " bitów danych i parzystości";
+    std::string message;
+    std::string_view rest = known->message;
+    for (std::size_t open = rest.find('{'); open != std::string_view::npos; open = rest.find('{')) {
+        const std::size_t close = rest.find('}', open);
+        const std::string_view name = rest.substr(open + 1, close - open - 1);
+        message += rest.substr(0, open);
+        if (name == "bits") {
+            message += std::to_string(frameBits);
+        } else if (name == "raw0") {
+            message += fieldTexts[0];
+        } else {
+            message += QuotedArgument(fieldTexts[static_cast<std::size_t>(name[0] - '0')]);
+        }
+        rest.remove_prefix(close + 1);
     }
-    if (rule == "fp-needs-fractional-mode") {
-        return "FP " + QuotedArgument(fieldTexts[1]) +
-               ": część ułamkowa jest tylko w trybach ułamkowych (SAMPR 1 i 3)";
-    }
-    if (rule == "fractional-baud-outside-1-8191") {
-        return "BAUD " + QuotedArgument(fieldTexts[0]) +
-               ": w trybie ułamkowym BAUD[12:0] od 1 do 8191";
-    }
-    if (rule == "stm32-brr3-set-at-over8") {
-        return "BRR " + QuotedArgument(fieldTexts[0]) + ": przy OVER8=1 bit BRR[3] musi być zerem";
-    }
-    if (rule == "fbrd-at-largest-ibrd") {
-        return "UARTIBRD 65535 wymaga UARTFBRD 0 (dzielnik najwyżej 65535)";
-    }
-    if (rule == "spbrg-8-bit") {
-        return "SPBRG " + QuotedArgument(fieldTexts[0]) +
-               ": z BRG16=0 (tylko SPBRGL) największa wartość to 255";
-    }
-    if (rule == "baudrate-low-12-bits") {
-        return "BAUDRATE " + QuotedArgument(fieldTexts[0]) +
-               ": generator czyta tylko bity 31:12, więc wartość musi być wielokrotnością 0x1000";
-    }
-    if (rule == "ucbr-below-3-at-ucos16-0") {
-        return "UCBRx " + QuotedArgument(fieldTexts[0]) +
-               ": przy UCOS16=0 najmniejsza wartość to 3 (szybkość najwyżej 1/3 BRCLK)";
-    }
-    if (rule == "ucbrf-at-ucos16-0") {
-        return "UCBRFx " + QuotedArgument(fieldTexts[1]) + ": przy UCOS16=0 UCBRFx musi być zerem";
-    }
-    return "niedozwolone ustawienie (" + std::string(rule) + ")";
+    return message + std::string(rest);
 }
 
 } // namespace
@@ -82,7 +66,7 @@ std::optional<int> ParseSignedValue(std::string_view text) {
 std::string SettingProblemMessage(const UsartFamily& family, const SettingProblem& problem,
                                   const std::vector<std::string>& fieldTexts, int frameBits) {
     using Kind = SettingProblem::Kind;
-    const std::vector<SettingField> fields = family.settingFields();
+    const std::vector<SettingField> fields = family.facts().settingFields;
     const SettingField& field = fields[problem.field];
     const std::string given =
         std::string(field.name) + " " + QuotedArgument(fieldTexts[problem.field]);

@@ -3,7 +3,8 @@
 #include "nearest_standard_rate.h"
 #include "option_table.h"
 #include "option_values.h"
-#include "usart_families.h"
+#include "output_formats.h"
+#include "program_families.h"
 
 #include <algorithm>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace ubrr {
 namespace {
 
 constexpr std::string_view kNotice =
-    "# Written by ubrr_completions from cli/options/option_table.cpp; change the\n"
+    "# Written by ubrr_completions from cli/args/option_table.cpp; change the\n"
     "# table and run the ubrr_completions_update target, not this file.\n";
 
 // "--family list" takes no other argument, so list is offered only as the
@@ -63,7 +64,11 @@ std::vector<std::string> FrameWords() {
 }
 
 std::vector<std::string> FormatWords() {
-    return {std::begin(kFormatNames), std::end(kFormatNames)};
+    std::vector<std::string> words;
+    for (const OutputFormat& format : kOutputFormats) {
+        words.emplace_back(format.name);
+    }
+    return words;
 }
 
 std::vector<std::string> CommandWords() {
@@ -100,7 +105,7 @@ std::vector<std::string> ValueWords(ValueKind kind) {
     return {};
 }
 
-std::vector<std::string> Spellings(const OptionSpec& option) {
+std::vector<std::string> Spellings(const OptionEntry& option) {
     std::vector<std::string> spellings;
     if (!option.shortName.empty()) {
         spellings.emplace_back(option.shortName);
@@ -123,8 +128,8 @@ std::string BashWords(const std::string& words) {
 
 // The options that cannot stand with `option`, either way round: the other
 // members of its choice group and those of the conflicts without a value.
-std::vector<std::string> Excluded(const OptionSpec& option) {
-    const auto excludes = [](const OptionSpec& one, const OptionSpec& other) {
+std::vector<std::string> Excluded(const OptionEntry& option) {
+    const auto excludes = [](const OptionEntry& one, const OptionEntry& other) {
         if (one.group != ChoiceGroup::None && one.group == other.group) {
             return true;
         }
@@ -137,7 +142,7 @@ std::vector<std::string> Excluded(const OptionSpec& option) {
         return false;
     };
     std::vector<std::string> excluded;
-    for (const OptionSpec& other : Options()) {
+    for (const OptionEntry& other : Options()) {
         if (&other != &option && (excludes(option, other) || excludes(other, option))) {
             const std::vector<std::string> spellings = Spellings(other);
             excluded.insert(excluded.end(), spellings.begin(), spellings.end());
@@ -164,7 +169,7 @@ std::string ZshAction(ValueKind kind) {
 }
 
 // One word of zsh's _arguments for an option: "'(--frame)--bits=[...]:bity:(5 6 7 8 9 10)'".
-std::string ZshOptionWord(const OptionSpec& option) {
+std::string ZshOptionWord(const OptionEntry& option) {
     const bool alone = option.role == OptionRole::Alone || option.role == OptionRole::Immediate;
     const std::vector<std::string> spellings = Spellings(option);
     std::vector<std::string> excluded =
@@ -205,7 +210,7 @@ std::string ZshCompletion() {
             "}\n"
             "\n"
             "_arguments -s \\\n";
-    for (const OptionSpec& option : Options()) {
+    for (const OptionEntry& option : Options()) {
         if (option.role != OptionRole::EndOfOptions) {
             text += "    " + ZshOptionWord(option) + " \\\n";
         }
@@ -225,7 +230,7 @@ std::string BashCompletion() {
             "    case $prev in\n";
     std::vector<std::string> free;
     std::vector<std::string> every;
-    for (const OptionSpec& option : Options()) {
+    for (const OptionEntry& option : Options()) {
         const std::vector<std::string> spellings = Spellings(option);
         every.insert(every.end(), spellings.begin(), spellings.end());
         switch (option.value) {

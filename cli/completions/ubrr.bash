@@ -1,5 +1,5 @@
 # bash completion for ubrr                                  -*- shell-script -*-
-# Written by ubrr_completions from cli/options/option_table.cpp; change the
+# Written by ubrr_completions from cli/args/option_table.cpp; change the
 # table and run the ubrr_completions_update target, not this file.
 
 _ubrr() {

@@ -2,6 +2,7 @@
 
 #include "family_text_facts.h"
 #include "polish_list.h"
+#include "program_families.h"
 #include "synopsis.h"
 
 #include <string_view>

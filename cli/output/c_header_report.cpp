@@ -33,13 +33,13 @@ void WriteDefine(std::ostream& out, const std::string& prefix, const HeaderMacro
 void WriteCHeader(std::ostream& out, const RateReport& report, const std::string& givenPrefix) {
     const UsartFamily& family = *report.family;
     const std::string prefix =
-        givenPrefix.empty() ? std::string(family.headerPrefix()) : givenPrefix;
+        givenPrefix.empty() ? std::string(family.facts().headerPrefix) : givenPrefix;
     const ModeReport& mode = RecommendedMode(report);
     const UsartSetting& setting = mode.setting;
     const std::string guard = prefix + "_SETTINGS_H";
     out << "/* Wygenerowane przez ubrr: zegar " << report.clockHz << " Hz";
     if (NamedInReports(family)) {
-        out << " (USART " << family.keyword() << ")";
+        out << " (USART " << family.facts().keyword << ")";
     }
     out << ", " << report.baud << " bit/s, tryb " << ModeName(family, mode.mode) << ".\n"
         << " * Rzeczywista prędkość " << RateText(setting.actualRate, '.') << " bit/s, błąd "
@@ -58,7 +58,7 @@ void WriteCHeader(std::ostream& out, const RateReport& report, const std::string
     for (const HeaderMacro& macro : macros.prefixed) {
         WriteDefine(out, prefix + "_", macro);
     }
-    if (!macros.bare.empty() && prefix == family.headerPrefix()) {
+    if (!macros.bare.empty() && prefix == family.facts().headerPrefix) {
         out << '\n';
         for (const HeaderMacro& macro : macros.bare) {
             WriteDefine(out, "", macro);

@@ -60,11 +60,11 @@ void WriteRuleJson(std::ostream& out, const UsartFamily& family, const ExactCloc
 // p podwójny)", a mode without a Polish name by its keyword alone.
 std::string CellLegend(const UsartFamily& family) {
     std::string registers;
-    for (const SettingField& field : family.settingFields()) {
+    for (const SettingField& field : family.facts().settingFields) {
         registers += (registers.empty() ? "" : "/") + std::string(field.name);
     }
     std::string modes;
-    for (std::size_t mode = 0; mode < family.modes().size(); ++mode) {
+    for (std::size_t mode = 0; mode < family.facts().modes.size(); ++mode) {
         const std::string_view letter = ModeLetter(family, mode);
         const std::string_view name = ModeName(family, mode);
         modes += (mode == 0 ? "" : ", ") + std::string(letter) +
@@ -91,7 +91,7 @@ std::vector<std::string> Words(const std::string& text) {
 void WriteCrystalsText(std::ostream& out, const CrystalQuestion& question,
                        const CrystalAnswer& answer, char decimalMark,
                        const ShownWidth& shownWidth) {
-    out << "Kwarce i oscylatory z handlu, USART " << question.family->keyword()
+    out << "Kwarce i oscylatory z handlu, USART " << question.family->facts().keyword
         << ", ramka: " << question.tolerance.frameBits << " bitów danych i parzystości\n"
         << WrappedList("W komórce: ", Words(CellLegend(*question.family) + " i błąd w %"), " ",
                        kLineWidth, shownWidth)
@@ -110,7 +110,7 @@ void WriteCrystalsText(std::ostream& out, const CrystalQuestion& question,
 void WriteCrystalsJson(std::ostream& out, const CrystalQuestion& question,
                        const CrystalAnswer& answer) {
     const UsartFamily& family = *question.family;
-    out << "{\n  \"family\": \"" << family.keyword()
+    out << "{\n  \"family\": \"" << family.facts().keyword
         << "\",\n  \"bits\": " << question.tolerance.frameBits
         << ",\n  \"rates\": " << JsonNumberList(question.rates) << ",\n  \"crystals\": [";
     const char* separator = "\n";

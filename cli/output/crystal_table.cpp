@@ -26,7 +26,7 @@ struct SettingParts {
 SettingParts PartsOf(const RateReport& report, char decimalMark) {
     const ModeReport& mode = RecommendedMode(report);
     std::string scale;
-    for (std::size_t i = 1; i < report.family->settingFields().size(); ++i) {
+    for (std::size_t i = 1; i < report.family->facts().settingFields.size(); ++i) {
         scale += (i == 1 ? "" : "/") + std::to_string(mode.setting.fields[i]);
     }
     // The register as the family writes it first: UBRR 155, BAUDRATE 0x01D60000.

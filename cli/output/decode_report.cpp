@@ -7,7 +7,7 @@ namespace ubrr {
 
 void WriteDecodeText(std::ostream& out, const DecodeReport& report, char decimalMark) {
     const UsartFamily& family = *report.family;
-    const std::vector<SettingField> fields = family.settingFields();
+    const std::vector<SettingField> fields = family.facts().settingFields;
     out << "Zegar: " << report.clockHz << " Hz";
     for (std::size_t i = 0; i < fields.size(); ++i) {
         out << ", " << fields[i].name << ' ' << report.setting.fields[i];
@@ -21,7 +21,7 @@ void WriteDecodeText(std::ostream& out, const DecodeReport& report, char decimal
 
 void WriteDecodeJson(std::ostream& out, const DecodeReport& report) {
     const UsartFamily& family = *report.family;
-    out << "{\"family\": \"" << family.keyword() << "\", \"clock_hz\": " << report.clockHz
+    out << "{\"family\": \"" << family.facts().keyword << "\", \"clock_hz\": " << report.clockHz
         << ", \"mode\": \"" << ModeKey(family, report.mode) << "\", "
         << JsonSettingMembers(family, report.setting)
         << ", \"nearest_baud\": " << report.nearest.rate

@@ -3,14 +3,15 @@
 namespace ubrr {
 
 FamilyTextFacts TextFactsOf(const FamilyList& families, const UsartFamily& family) {
+    const FamilyFacts& row = family.facts();
     FamilyTextFacts facts;
-    facts.keyword = family.keyword();
-    facts.chipSeries = family.chipSeries();
-    facts.registers = family.registerSummary();
-    for (const SettingField& field : family.settingFields()) {
+    facts.keyword = row.keyword;
+    facts.chipSeries = row.chipSeries;
+    facts.registers = row.registerSummary;
+    for (const SettingField& field : row.settingFields) {
         facts.decodeFields.push_back(field.name);
     }
-    facts.headerPrefix = family.headerPrefix();
+    facts.headerPrefix = row.headerPrefix;
     facts.isDefault = &family == &families.defaultFamily();
     return facts;
 }

@@ -8,8 +8,9 @@
 namespace ubrr {
 
 // What the texts about the families (the help, --family list, the manual)
-// say of one family. Read from the descriptor here alone, so that a change
-// to how descriptors give their data is one edit for all those texts.
+// say of one family: its row of facts, the names of its decode fields and
+// whether the list takes it as the default. Read here alone, so that a
+// change to how families give their data is one edit for all those texts.
 struct FamilyTextFacts {
     std::string_view keyword;
     std::string_view chipSeries;

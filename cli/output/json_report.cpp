@@ -85,7 +85,7 @@ void WriteJsonReport(std::ostream& out, const std::vector<RateReport>& reports,
     for (const RateReport& report : reports) {
         const UsartFamily& family = *report.family;
         out << separator << "    {\n"
-            << "      \"family\": \"" << family.keyword() << "\",\n"
+            << "      \"family\": \"" << family.facts().keyword << "\",\n"
             << "      \"clock_hz\": " << report.clockHz << ",\n"
             << "      \"baud\": " << report.baud << ",\n"
             << "      \"bits\": " << report.tolerance.frameBits << ",\n";

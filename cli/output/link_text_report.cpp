@@ -48,7 +48,7 @@ void WritePeer(std::ostream& out, const std::vector<RateReport>& reports, const 
             << (peer.window ? "" : ", w tym samym trybie co nasz") << '\n';
     } else {
         out << "Łącze z drugą stroną: zegar " << peer.clock->clockHz << " Hz, USART "
-            << peer.clock->family->keyword() << ", jej tryb i błąd:\n";
+            << peer.clock->family->facts().keyword << ", jej tryb i błąd:\n";
         for (const RateReport& report : reports) {
             out << "  " << report.baud
                 << " bit/s: " << ModeName(*peer.clock->family, *report.link->peerMode) << ", "

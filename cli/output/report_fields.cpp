@@ -1,8 +1,8 @@
 #include "report_fields.h"
 
 #include "integer_text.h"
-#include "polish_field_texts.h"
-#include "polish_mode_names.h"
+#include "polish_catalog.h"
+#include "program_families.h"
 
 namespace ubrr {
 namespace {
@@ -29,7 +29,7 @@ std::string_view PolishOr(const UsartFamily& family, std::size_t mode,
 } // namespace
 
 std::string_view ModeKey(const UsartFamily& family, std::size_t mode) {
-    return family.modes()[mode].keyword;
+    return family.facts().modes[mode].keyword;
 }
 
 std::string_view ModeName(const UsartFamily& family, std::size_t mode) {
@@ -63,21 +63,7 @@ std::string_view ShownFieldTitle(const RegisterField& field) {
 }
 
 bool NamedInReports(const UsartFamily& family) {
-    return !family.isDefault();
-}
-
-std::string_view VerdictName(Verdict verdict) {
-    switch (verdict) {
-    case Verdict::Ok:
-        return "w tolerancji";
-    case Verdict::Marginal:
-        return "na granicy";
-    case Verdict::NoReceiverFigure:
-        return "bez danych odbiornika";
-    case Verdict::OutOfTolerance:
-        break;
-    }
-    return "poza tolerancją";
+    return &family != &ProgramFamilies().defaultFamily();
 }
 
 std::string VerdictText(const RateReport& report, const ModeReport& mode) {

@@ -22,10 +22,10 @@ std::string_view ModeLocative(const UsartFamily& family, std::size_t mode);
 std::string_view ModeLetter(const UsartFamily& family, std::size_t mode);
 
 // A register field's text for people: its Polish stand-in where the text is
-// a marker (polish_field_texts.h), else the text.
+// a marker (polish_catalog.h), else the text.
 std::string ShownFieldText(const RegisterField& field);
 // Its column title for people: the Polish one where its title is not a
-// register's name (polish_field_texts.h), else the title.
+// register's name (polish_catalog.h), else the title.
 std::string_view ShownFieldTitle(const RegisterField& field);
 
 // Whether reports name the family: all but the default.

@@ -1,4 +1,4 @@
-#include "polish_receiver_sources.h"
+#include "polish_catalog.h"
 #include "register_fields.h"
 #include "report_fields.h"
 #include "report_formats.h"
@@ -97,19 +97,14 @@ void WriteAllLimits(std::ostream& out, const std::vector<RateReport>& reports, c
 }
 
 // Where the verdicts of a family other than the default come from, unless
-// --tolerance gives the limit; a family without a sentence (a test's own)
-// says nothing.
+// --tolerance gives the limit.
 void WriteReceiverSource(std::ostream& out, const RateReport& report,
                          const ShownWidth& shownWidth) {
     if (!NamedInReports(*report.family) || report.tolerance.ownLimitPercent) {
         return;
     }
-    for (const PolishReceiverSource& known : kPolishReceiverSources) {
-        if (known.keyword == report.family->keyword()) {
-            out << WrappedText("Odbiornik: ", known.source, kLineWidth, shownWidth);
-            return;
-        }
-    }
+    out << WrappedText("Odbiornik: ", ReceiverSourceSentence(report.family->facts().receiverSource),
+                       kLineWidth, shownWidth);
 }
 
 // What the clock can do in each mode: the register's two ends and the
@@ -165,7 +160,7 @@ void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports,
     const RateReport& first = reports.front();
     out << "Zegar: " << first.clockHz << " Hz";
     if (NamedInReports(*first.family)) {
-        out << ", USART " << first.family->keyword();
+        out << ", USART " << first.family->facts().keyword;
     }
     out << ", ramka: " << first.tolerance.frameBits << " bitów danych i parzystości\n";
     WriteReach(out, *first.family, reach, decimalMark, shownWidth);

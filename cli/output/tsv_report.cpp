@@ -33,7 +33,7 @@ void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports) {
     out << "actual_baud\terror_percent\tok_low_percent\tok_high_percent\tmarginal_low_percent"
            "\tmarginal_high_percent\tverdict\twithin_tolerance\tusable\trecommended\tfamily\n";
     for (const RateReport& report : reports) {
-        const std::string_view family = report.family->keyword();
+        const std::string_view family = report.family->facts().keyword;
         for (const ModeReport& setting : report.modes) {
             const std::array<std::string, 4> limits = LimitTexts(setting.limits, "");
             // within_tolerance, then usable: the same, as in the JSON.

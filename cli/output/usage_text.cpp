@@ -2,7 +2,7 @@
 
 #include "family_text_facts.h"
 #include "nearest_standard_rate.h"
-#include "option_table.h"
+#include "option_entry.h"
 #include "polish_list.h"
 #include "synopsis.h"
 #include "text_table.h"
@@ -89,12 +89,12 @@ std::string DefaultRatesSentence(const ShownWidth& shown) {
 
 // "  --family F       rodzina USART...": each option with a help line, its
 // spellings in one column and the lines of its description in the next.
-std::string OptionListText() {
+std::string OptionListText(OptionList options) {
     constexpr std::size_t kIndent = 2;
     constexpr std::size_t kSpellingWidth = 17;
     const std::string continuation(kIndent + kSpellingWidth, ' ');
     std::string text;
-    for (const OptionSpec& option : Options()) {
+    for (const OptionEntry& option : options) {
         if (option.help.empty()) {
             continue;
         }
@@ -118,7 +118,7 @@ std::string OptionListText() {
 
 } // namespace
 
-std::string HelpText(const FamilyList& families, const ShownWidth& shown) {
+std::string HelpText(OptionList options, const FamilyList& families, const ShownWidth& shown) {
     return UsageText() + "\n" + DescriptionParagraph(families, shown) +
            DefaultRatesSentence(shown) +
            "\n"
@@ -129,7 +129,7 @@ std::string HelpText(const FamilyList& families, const ShownWidth& shown) {
            "od 1 do 4294967295.\n"
            "\n"
            "Opcje:\n" +
-           OptionListText() + "\n" + DecodeSentence(families, shown) +
+           OptionListText(options) + "\n" + DecodeSentence(families, shown) +
            "--double: tryb podwójnej prędkości; --mode TRYB: tryb rodziny po nazwie\n"
            "z tabeli (jak w --peer); --bits, --frame: ramka, dla której sprawdzana\n"
            "jest para BSEL/BSCALE (domyślnie 8 bitów).\n"

@@ -3,6 +3,8 @@
 // changed with texts that leave it out or name its fields or prefix wrongly.
 #include "family_list.h"
 #include "family_text_facts.h"
+#include "option_table.h"
+#include "program_families.h"
 #include "usage_text.h"
 
 #include <algorithm>
@@ -107,7 +109,7 @@ TEST(FamilyTexts, ListAndManualGiveEachFamilysDecodeFieldsAndPrefix) {
 }
 
 TEST(FamilyTexts, HelpNamesEveryFamilyAndTheFieldsOfThoseWithMore) {
-    const std::string help = HelpText(ProgramFamilies(), Utf8CharacterCount);
+    const std::string help = HelpText(Options(), ProgramFamilies(), Utf8CharacterCount);
     const std::string description = Between(help, "Oblicza", "\nBez PRĘDKOŚCI");
     const std::string decode = Between(help, "decode:", "\n--double:");
     const std::vector<FamilyTextFacts> families = TextFactsOf(ProgramFamilies());

@@ -1,4 +1,5 @@
 #include "avr_families.h"
+#include "avr_receiver.h"
 #include "cli_run.h"
 #include "receiver_tolerance.h"
 #include "receiver_window.h"
@@ -19,18 +20,19 @@ namespace {
 class FractionalFamily final : public UsartFamily {
   public:
     FractionalFamily(std::string_view keyword, std::string_view chip, bool published)
-        : keyword_(keyword), chip_(chip), published_(published) {}
+        : UsartFamily({keyword,
+                       {chip},
+                       {{"IBRD", 16, ""}, {"FBRD", 6, ""}},
+                       "ARM",
+                       {{"IBRD", 1, 65535, false}, {"FBRD", 0, 63, false}},
+                       {{"x16", {}}},
+                       "UART",
+                       {},
+                       published ? ReceiverSource{ReceiverSourceKind::DerivedFromSampling, "ARM",
+                                                  "pl011-manual"}
+                                 : ReceiverSource{ReceiverSourceKind::NoFigure, "ARM", ""}}),
+          published_(published) {}
 
-    std::string_view keyword() const override { return keyword_; }
-    std::vector<std::string_view> chips() const override { return {chip_}; }
-    std::vector<RegisterSummary> registerSummary() const override {
-        return {{"IBRD", 16, ""}, {"FBRD", 6, ""}};
-    }
-    std::string_view chipSeries() const override { return "ARM"; }
-
-    std::vector<SettingField> settingFields() const override {
-        return {{"IBRD", 1, 65535, false}, {"FBRD", 0, 63, false}};
-    }
     std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
         return {{"ibrd", "IBRD", std::to_string(setting.fields[0]), true, true},
                 {"fbrd", "FBRD", std::to_string(setting.fields[1]), true, true}};
@@ -40,21 +42,12 @@ class FractionalFamily final : public UsartFamily {
                  {"FBRD", std::to_string(setting.fields[1]), "UARTFBRD", ""}},
                 {}};
     }
-    std::string_view headerPrefix() const override { return "UART"; }
-
-    const std::vector<UsartMode>& modes() const override {
-        static const std::vector<UsartMode> modes = {{"x16", {}}};
-        return modes;
-    }
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
                              int) const override {
         const std::uint64_t steps = ClosestSteps(Divider(clockHz), baud);
         return UsartSetting{
             {static_cast<std::int64_t>(steps >> 6), static_cast<std::int64_t>(steps & 63)},
             StepRate(Divider(clockHz), steps)};
-    }
-    SettingProblem checkSetting(const UsartSetting& setting, std::size_t, int) const override {
-        return CheckFieldRanges(settingFields(), setting);
     }
     Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
                          std::size_t) const override {
@@ -70,8 +63,8 @@ class FractionalFamily final : public UsartFamily {
         if (!published_) {
             return {};
         }
-        return {WholeReceiverWindow(rule.frameBits, SpeedMode::Normal),
-                RecommendedReceiverError(rule.frameBits, SpeedMode::Normal)};
+        return {AvrReceiverWindow(rule.frameBits, SpeedMode::Normal),
+                AvrRecommendedReceiverError(rule.frameBits, SpeedMode::Normal)};
     }
     std::optional<UsartSetting> bestSyncSetting(std::uint32_t, std::uint32_t) const override {
         return std::nullopt;
@@ -83,8 +76,6 @@ class FractionalFamily final : public UsartFamily {
         return StepDivider{std::uint64_t{clockHz} << 6, 16, 64, (std::uint64_t{65535} << 6) + 63};
     }
 
-    std::string_view keyword_;
-    std::string_view chip_;
     bool published_;
 };
 
@@ -342,6 +333,8 @@ TEST(FractionalFamily, ReceiverWithoutPublishedFigure) {
               "Tryb x16: 22.888…1500000.000 bit/s; bez błędu: 300, 600, 1200, 2400, 4800, 9600,\n"
               "  19200, 38400, 76800, 250000, 500000, 1000000\n"
               "Błąd w tolerancji: x16 brak danych (podaj --tolerance)\n"
+              "Odbiornik: ARM nie podaje tolerancji ani próbkowania odbiornika; ocenia tylko\n"
+              "  --tolerance\n"
               "\n"
               "Żądana  Tryb  IBRD  FBRD    Uzyskana  Błąd %  Werdykt\n"
               "115200  x16     13     1  115246.098  +0.040  bez danych odbiornika\n");

@@ -81,7 +81,7 @@ TEST(OptionManual, TheSectionDescribesEveryOptionOfTheTableAndNoOther) {
     const std::string section = OptionsSection();
     ASSERT_FALSE(section.empty()) << UBRR_MANUAL_SOURCE;
     std::set<std::string> table;
-    for (const OptionSpec& option : Options()) {
+    for (const OptionEntry& option : Options()) {
         if (option.role == OptionRole::EndOfOptions) {
             // Before the items: ".B \-\-" then "kończy opcje."
             EXPECT_NE(section.find("\n.B \\-\\-\nkończy opcje."), std::string::npos);

@@ -12,7 +12,7 @@
 namespace ubrr {
 namespace {
 
-std::vector<std::string> Spellings(const OptionSpec& option) {
+std::vector<std::string> Spellings(const OptionEntry& option) {
     std::vector<std::string> spellings{std::string(option.name)};
     if (!option.shortName.empty()) {
         spellings.emplace_back(option.shortName);
@@ -62,7 +62,7 @@ TEST(OptionTable, EveryOptionIsAccepted) {
         EXPECT_EQ(FindOption(use.option) != nullptr || use.option == "--", true);
         EXPECT_EQ(ParseCommandLine(use.arguments).error, "");
     }
-    for (const OptionSpec& option : Options()) {
+    for (const OptionEntry& option : Options()) {
         for (const std::string& spelling : Spellings(option)) {
             EXPECT_EQ(used.count(spelling), 1U) << spelling << " has no use here";
         }
@@ -70,7 +70,7 @@ TEST(OptionTable, EveryOptionIsAccepted) {
 }
 
 TEST(OptionTable, EverySpellingFindsItsOwnOption) {
-    for (const OptionSpec& option : Options()) {
+    for (const OptionEntry& option : Options()) {
         for (const std::string& spelling : Spellings(option)) {
             EXPECT_EQ(FindOption(spelling), &option) << spelling;
         }
@@ -80,9 +80,9 @@ TEST(OptionTable, EverySpellingFindsItsOwnOption) {
 }
 
 TEST(OptionTable, EveryOptionWithAHelpLineIsInTheHelpsOptionList) {
-    const std::string help = HelpText(ProgramFamilies(), Utf8CharacterCount);
+    const std::string help = HelpText(Options(), ProgramFamilies(), Utf8CharacterCount);
     const std::string list = help.substr(help.find("Opcje:\n"));
-    for (const OptionSpec& option : Options()) {
+    for (const OptionEntry& option : Options()) {
         if (option.help.empty()) {
             // Described with its command, after the list.
             EXPECT_NE(help.find(std::string(option.name)), std::string::npos) << option.name;
@@ -113,7 +113,7 @@ std::set<std::string> ScriptWords(const std::string& script) {
 TEST(OptionTable, BothCompletionFilesOfferEveryOption) {
     const std::set<std::string> bash = ScriptWords(BashCompletion());
     const std::set<std::string> zsh = ScriptWords(ZshCompletion());
-    for (const OptionSpec& option : Options()) {
+    for (const OptionEntry& option : Options()) {
         for (const std::string& spelling : Spellings(option)) {
             SCOPED_TRACE(spelling);
             EXPECT_EQ(bash.count(spelling), 1U);
@@ -167,7 +167,7 @@ TEST(OptionTable, EveryConflictRefusesWithItsMessage) {
         messages.insert(c.error);
         EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
     }
-    for (const OptionSpec& option : Options()) {
+    for (const OptionEntry& option : Options()) {
         for (const OptionConflict& conflict : option.conflicts) {
             if (!conflict.message.empty()) {
                 EXPECT_EQ(messages.count(std::string(conflict.message)), 1U) << conflict.message;

@@ -74,12 +74,15 @@ BAD_ARGUMENTS = [
     (["16MHz", "--bits"], "opcja --bits wymaga wartości"),
     (["16MHz", "--format", "xml"], "--format „xml”: dozwolone text, tsv, json"),
     (["16MHz", "--frobnicate"], "nieznana opcja „--frobnicate” (ubrr --help pokazuje użycie)"),
+    (["16MHz", "--famly", "stm32"], "nieznana opcja „--famly” (czy chodziło o --family?)"),
     (["16MHz", "--header=yes", "9600"], "opcja --header nie przyjmuje wartości"),
     (["16MHz", "--header"], "--header wymaga dokładnie jednej prędkości transmisji"),
     (["16MHz", "9600", "--header", "--format", "json"], "opcje --header i --format wykluczają się"),
     (["--window", "16MHz"], "--window nie przyjmuje innych argumentów"),
     (["16MHz", "--family", "atmega9999"], "--family „atmega9999”: nieznana rodzina USART "
                                           "(ubrr --family list pokazuje nazwy)"),
+    (["16MHz", "--family", "stm23"], "--family „stm23”: nieznana rodzina USART "
+                                     "(ubrr --family list pokazuje nazwy) (czy chodziło o stm32?)"),
     (["decode", "20MHz", "63", "--family", "baud16"],
      "BAUD „63”: w trybie asynchronicznym najmniej 64"),
     (["decode", "8MHz", "4096"], "UBRR „4096”: największa wartość to 4095"),

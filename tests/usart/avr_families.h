@@ -1,6 +1,6 @@
 #pragma once
 
-#include "usart_families.h"
+#include "program_families.h"
 
 #include <cstddef>
 #include <string>

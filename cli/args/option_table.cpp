@@ -1,0 +1,541 @@
+#include "option_table.h"
+
+#include "argument_reading.h"
+#include "option_values.h"
+#include "output_formats.h"
+#include "peer_option.h"
+#include "quantity.h"
+#include "quoted_argument.h"
+#include "spelling_suggestion.h"
+
+#include <iterator>
+#include <optional>
+#include <vector>
+
+namespace ubrr {
+namespace {
+
+// The readers of the options, each named in its row of the table below.
+
+// "NAME „VALUE”: HINT", the message for a value that cannot be read.
+std::string Refusal(const GivenOption& given, std::string_view hint) {
+    return given.spelling + " " + QuotedArgument(given.value) + ": " + std::string(hint);
+}
+
+// Takes in an option's value when it could be read; otherwise the message.
+template <typename Value>
+std::string Take(std::optional<Value>& target, std::optional<Value> parsed,
+                 const GivenOption& given, const char* hint) {
+    target = std::move(parsed);
+    return target ? "" : Refusal(given, hint);
+}
+
+// Takes in a percentage option's value; otherwise the message names the
+// real problem: too many decimals, or else what `hint` says.
+std::string TakePercent(std::optional<Fraction>& target, const ParsedPercent& parsed,
+                        const GivenOption& given, const char* hint) {
+    if (parsed.problem == PercentProblem::None) {
+        target = parsed.value;
+        return "";
+    }
+    return Refusal(
+        given, parsed.problem == PercentProblem::TooManyDecimals
+                   ? "podaj najwyżej trzy miejsca po przecinku, tyle, ile mają wypisywane liczby"
+                   : hint);
+}
+
+// Two different options of one choice group exclude each other; the same
+// one given again sets anew.
+std::string Choose(std::string& chosen, const std::string& option) {
+    if (!chosen.empty() && chosen != option) {
+        return "opcje " + chosen + " i " + option + " wykluczają się";
+    }
+    chosen = option;
+    return "";
+}
+
+std::string ChooseOutput(ArgumentReading& reading, const std::string& option, OutputKind output) {
+    ++reading.outputChoices;
+    std::string conflict = Choose(reading.outputOption, option);
+    reading.request.output = output;
+    return conflict;
+}
+
+// --bits and --frame both set the frame.
+std::string TakeFrame(ArgumentReading& reading, const GivenOption& given, std::optional<int> bits,
+                      int stopBits, const char* hint) {
+    if (!bits) {
+        return Refusal(given, hint);
+    }
+    std::string conflict = Choose(reading.frameOption, given.spelling);
+    reading.request.tolerance.frameBits = *bits;
+    reading.request.tolerance.stopBits = stopBits;
+    return conflict;
+}
+
+// --double and --mode both name the mode; the family, known once every
+// option is read, tells whether it has one of that word.
+std::string ChooseMode(ArgumentReading& reading, const GivenOption& given, const std::string& word,
+                       const std::string& shown) {
+    reading.request.decodeModeWord = word;
+    reading.request.decodeModeOption = shown;
+    return Choose(reading.modeOption, given.spelling);
+}
+
+std::string TakeClockLimit(const GivenOption& given, std::uint32_t& limitHz) {
+    const ParsedQuantity clock = ParseQuantity(given.value, QuantityKind::Clock);
+    limitHz = clock.value;
+    return clock.error == QuantityError::None
+               ? ""
+               : given.spelling + ": " +
+                     QuantityErrorMessage(given.value, QuantityKind::Clock, clock);
+}
+
+// "--family list" lists the names instead of choosing a family.
+std::string ReadFamily(ArgumentReading& reading, const GivenOption& given) {
+    if (given.value == "list") {
+        return ChooseOutput(reading, "--family list", OutputKind::FamilyList);
+    }
+    const UsartFamily* family = reading.families->find(given.value);
+    if (family == nullptr) {
+        std::vector<std::string_view> names;
+        for (const FamilyName& name : reading.families->names()) {
+            names.push_back(name.name);
+        }
+        return Refusal(given, "nieznana rodzina USART (ubrr --family list pokazuje nazwy)") +
+               MeantSuffix(given.value, names);
+    }
+    reading.request.family = family;
+    return "";
+}
+
+std::string ReadSync(ArgumentReading& reading, const GivenOption&) {
+    reading.request.sync = true;
+    return "";
+}
+
+std::string ReadBits(ArgumentReading& reading, const GivenOption& given) {
+    return TakeFrame(reading, given, ParseFrameBits(given.value), 1,
+                     "liczba bitów danych i parzystości musi wynosić od 5 do 10");
+}
+
+std::string ReadFrame(ArgumentReading& reading, const GivenOption& given) {
+    const std::optional<int> bits = ParseFrame(given.value);
+    return TakeFrame(reading, given, bits, bits ? StopBitsOfFrame(given.value) : 0,
+                     "podaj ramkę jak 8N1, 7E1, 8O2 (5…9 bitów danych, parzystość N, E lub O, 1 "
+                     "lub 2 bity stopu)");
+}
+
+std::string ReadTolerance(ArgumentReading& reading, const GivenOption& given) {
+    return TakePercent(reading.request.tolerance.ownLimitPercent,
+                       ParseLimitPercent(given.value, ZeroPercent::Refused), given,
+                       "podaj procent większy od 0 i nie większy niż 100, np. 1.5");
+}
+
+std::string ReadOneBit(ArgumentReading& reading, const GivenOption&) {
+    reading.request.tolerance.singleSample = true;
+    return "";
+}
+
+std::string ReadWide(ArgumentReading& reading, const GivenOption&) {
+    reading.request.wide = true;
+    return "";
+}
+
+std::string ReadFormat(ArgumentReading& reading, const GivenOption& given) {
+    for (const OutputFormat& format : kOutputFormats) {
+        if (given.value == format.name) {
+            return ChooseOutput(reading, given.spelling, format.output);
+        }
+    }
+    return Refusal(given, "dozwolone " + FormatNameList(", "));
+}
+
+std::string ReadHeader(ArgumentReading& reading, const GivenOption& given) {
+    return ChooseOutput(reading, given.spelling, OutputKind::CHeader);
+}
+
+std::string ReadPrefix(ArgumentReading& reading, const GivenOption& given) {
+    // An empty prefix is refused, so an empty one later means none was given.
+    reading.request.headerPrefix = given.value;
+    return IsMacroPrefix(given.value) ? ""
+                                      : Refusal(given, "nazwa musi być identyfikatorem C (litery, "
+                                                       "cyfry i _, nie od cyfry, do 32 znaków)");
+}
+
+std::string ReadOutput(ArgumentReading& reading, const GivenOption& given) {
+    reading.request.outputPath = given.value;
+    return given.value.empty() ? "opcja " + given.spelling + " wymaga nazwy pliku" : "";
+}
+
+std::string ReadPeerError(ArgumentReading& reading, const GivenOption& given) {
+    return TakePercent(reading.request.peer.errorPercent, ParseSignedPercent(given.value), given,
+                       "podaj błąd drugiej strony w procentach, od -100 do 100, np. 0 albo -2.1");
+}
+
+std::string ReadPeer(ArgumentReading& reading, const GivenOption& given) {
+    ParsedPeerClock parsed = ParsePeerClock(given.value, *reading.families);
+    reading.request.peer.clock = parsed.peer;
+    return parsed.error;
+}
+
+std::string ReadPeerWindow(ArgumentReading& reading, const GivenOption& given) {
+    return Take(reading.request.peer.window, ParsePeerWindow(given.value), given,
+                "podaj okno odbiornika jako DÓŁ,GÓRA w procentach, np. -4,3.9");
+}
+
+std::string ReadWindow(ArgumentReading& reading, const GivenOption& given) {
+    return ChooseOutput(reading, given.spelling, OutputKind::Window);
+}
+
+std::string ReadHelp(ArgumentReading& reading, const GivenOption&) {
+    reading.request.output = OutputKind::Help;
+    return "";
+}
+
+std::string ReadVersion(ArgumentReading& reading, const GivenOption&) {
+    reading.request.output = OutputKind::Version;
+    return "";
+}
+
+std::string ReadDouble(ArgumentReading& reading, const GivenOption& given) {
+    return ChooseMode(reading, given, "double", given.spelling);
+}
+
+std::string ReadMode(ArgumentReading& reading, const GivenOption& given) {
+    return ChooseMode(reading, given, given.value,
+                      given.spelling + " " + QuotedArgument(given.value));
+}
+
+std::string ReadMaxError(ArgumentReading& reading, const GivenOption& given) {
+    return TakePercent(reading.request.maxErrorPercent,
+                       ParseLimitPercent(given.value, ZeroPercent::Allowed), given,
+                       "podaj procent od 0 do 100, np. 0.5");
+}
+
+std::string ReadMin(ArgumentReading& reading, const GivenOption& given) {
+    return TakeClockLimit(given, reading.request.fewestHz);
+}
+
+std::string ReadMax(ArgumentReading& reading, const GivenOption& given) {
+    return TakeClockLimit(given, reading.request.mostHz);
+}
+
+constexpr std::string_view kPeerHeader = "--peer i --peer-error nie działają z --header";
+constexpr std::string_view kPeerTsv = "--peer i --peer-error działają z formatem text lub json";
+
+constexpr OptionEntry kOptions[] = {
+    {"--family",
+     "",
+     ValueKind::Family,
+     ReadFamily,
+     kEveryCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {},
+     "F",
+     "rodzina USART: classic (UBRR, domyślna), baud16\n"
+     "(USARTn.BAUD; ZEGAR to CLK_PER), xmega (BSEL i BSCALE),\n"
+     "esp32 (ZEGAR to APB_CLK albo REF_TICK), stm32, samd,\n"
+     "pl011, pic, nrf52, msp430, 8051 i inne albo nazwa układu;\n"
+     "--family list pokazuje rodziny, ich rejestry i układy",
+     "rodzina USART lub układ",
+     "rodzina"},
+    {"--sync",
+     "",
+     ValueKind::None,
+     ReadSync,
+     kRatesCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {{Relation::Excludes,
+       {"--header"},
+       "",
+       "--sync nie działa z --header (nagłówek podaje tryb asynchroniczny)"}},
+     "",
+     "także tryb synchroniczny master (i SPI master), bez werdyktu",
+     "także tryb synchroniczny master",
+     ""},
+    {"--bits",
+     "",
+     ValueKind::FrameBits,
+     ReadBits,
+     kEveryCommand,
+     OptionRole::Setting,
+     ChoiceGroup::Frame,
+     {},
+     "N",
+     "bity danych i parzystości w ramce, od 5 do 10 (domyślnie 8)",
+     "bity danych i parzystości w ramce",
+     "bity"},
+    {"--frame",
+     "",
+     ValueKind::Frame,
+     ReadFrame,
+     kEveryCommand,
+     OptionRole::Setting,
+     ChoiceGroup::Frame,
+     {},
+     "F",
+     "ramka jak 8N1, 7E1, 8O2, 9N1 (zamiast --bits)",
+     "ramka, np. 8N1",
+     "ramka"},
+    {"--tolerance",
+     "",
+     ValueKind::Text,
+     ReadTolerance,
+     kRatesCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {},
+     "P",
+     "własna granica błędu ±P % zamiast granic odbiornika",
+     "własna granica błędu w procentach",
+     "procent"},
+    {"--onebit",
+     "",
+     ValueKind::None,
+     ReadOneBit,
+     kRatesCommand | kCrystalsCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {},
+     "",
+     "odbiornik STM32 z jedną próbką na bit (ONEBIT=1) zamiast\n"
+     "trzech; tolerancja z tej kolumny tabeli ST",
+     "odbiornik STM32 z jedną próbką na bit",
+     ""},
+    {"--wide",
+     "",
+     ValueKind::None,
+     ReadWide,
+     kRatesCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {},
+     "",
+     "tabela ze wszystkimi kolumnami (Hex, H, L)",
+     "tabela ze wszystkimi kolumnami",
+     ""},
+    {"--format",
+     "",
+     ValueKind::Format,
+     ReadFormat,
+     kEveryCommand,
+     OptionRole::Setting,
+     ChoiceGroup::Output,
+     {},
+     "F",
+     "text (dla ludzi, przecinek według ustawień regionalnych),\n"
+     "tsv lub json (dla skryptów, zawsze kropka)",
+     "format wyników",
+     "format"},
+    {"--header",
+     "",
+     ValueKind::None,
+     ReadHeader,
+     kRatesCommand,
+     OptionRole::Setting,
+     ChoiceGroup::Output,
+     {},
+     "",
+     "nagłówek C z wartością rejestru dla jednej PRĘDKOŚCI",
+     "nagłówek C dla jednej prędkości",
+     ""},
+    {"--prefix",
+     "",
+     ValueKind::Text,
+     ReadPrefix,
+     kRatesCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {{Relation::RequiresOneOf, {"--header"}, "", "--prefix działa tylko z --header"}},
+     "NAZWA",
+     "przedrostek makr nagłówka (domyślnie przedrostek rodziny,\n"
+     "podany w --family list)",
+     "przedrostek makr nagłówka",
+     "przedrostek"},
+    {"--output",
+     "-o",
+     ValueKind::File,
+     ReadOutput,
+     kEveryCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {},
+     "P",
+     "zapis do pliku P: cały albo wcale",
+     "zapis do pliku, cały albo wcale",
+     "plik"},
+    {"--peer-error",
+     "",
+     ValueKind::Text,
+     ReadPeerError,
+     kRatesCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {{Relation::Excludes, {"--peer"}, "", "opcje --peer i --peer-error wykluczają się"},
+      {Relation::Excludes, {"--header"}, "", kPeerHeader},
+      {Relation::Excludes, {"--format"}, FormatName(OutputKind::Tsv), kPeerTsv}},
+     "P",
+     "błąd drugiej strony łącza w %, np. 0 dla dokładnego\n"
+     "adaptera USB: sprawdza oba kierunki w całych oknach\n"
+     "odbiorników i podaje zapas (kod 1, gdy kierunek nie działa)",
+     "błąd drugiej strony łącza w procentach",
+     "procent"},
+    {"--peer",
+     "",
+     ValueKind::Text,
+     ReadPeer,
+     kRatesCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {{Relation::Excludes, {"--header"}, "", kPeerHeader},
+      {Relation::Excludes, {"--format"}, FormatName(OutputKind::Tsv), kPeerTsv}},
+     "Z[,R][,T]",
+     "druga strona to mikrokontroler z zegarem Z, rodziną R\n"
+     "i trybem T (bez T: tryb zalecany)",
+     "druga strona: ZEGAR,rodzina,tryb",
+     "druga strona"},
+    {"--peer-window",
+     "",
+     ValueKind::Text,
+     ReadPeerWindow,
+     kRatesCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {{Relation::RequiresOneOf,
+       {"--peer", "--peer-error"},
+       "",
+       "--peer-window wymaga --peer albo --peer-error"}},
+     "D,G",
+     "okno odbiornika drugiej strony w %, np. -4,3.9",
+     "okno odbiornika drugiej strony: DÓŁ,GÓRA w procentach",
+     "okno"},
+    {"--window",
+     "",
+     ValueKind::None,
+     ReadWindow,
+     kRatesCommand,
+     OptionRole::Alone,
+     ChoiceGroup::Output,
+     {},
+     "",
+     "teksty okna kalkulatora dla wszystkich 126 par",
+     "teksty okna dla wszystkich 126 par",
+     ""},
+    {"--",
+     "",
+     ValueKind::None,
+     nullptr,
+     kEveryCommand,
+     OptionRole::EndOfOptions,
+     ChoiceGroup::None,
+     {},
+     "",
+     "koniec opcji",
+     "koniec opcji",
+     ""},
+    {"--help",
+     "-h",
+     ValueKind::None,
+     ReadHelp,
+     kEveryCommand,
+     OptionRole::Immediate,
+     ChoiceGroup::None,
+     {},
+     "",
+     "ten opis",
+     "opis użycia",
+     ""},
+    {"--version",
+     "-V",
+     ValueKind::None,
+     ReadVersion,
+     kEveryCommand,
+     OptionRole::Immediate,
+     ChoiceGroup::None,
+     {},
+     "",
+     "wersja programu",
+     "wersja programu",
+     ""},
+    {"--double",
+     "",
+     ValueKind::None,
+     ReadDouble,
+     kDecodeCommand,
+     OptionRole::Setting,
+     ChoiceGroup::Mode,
+     {},
+     "",
+     "",
+     "decode: tryb podwójnej prędkości",
+     ""},
+    {"--mode",
+     "",
+     ValueKind::Text,
+     ReadMode,
+     kDecodeCommand,
+     OptionRole::Setting,
+     ChoiceGroup::Mode,
+     {},
+     "TRYB",
+     "",
+     "decode: tryb rodziny po nazwie",
+     "tryb"},
+    {"--max-error",
+     "",
+     ValueKind::Text,
+     ReadMaxError,
+     kCrystalsCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {},
+     "P",
+     "",
+     "crystals: największy błąd w procentach",
+     "procent"},
+    {"--min",
+     "",
+     ValueKind::Text,
+     ReadMin,
+     kCrystalsCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {},
+     "ZEGAR",
+     "",
+     "crystals: najmniejszy zegar",
+     "zegar"},
+    {"--max",
+     "",
+     ValueKind::Text,
+     ReadMax,
+     kCrystalsCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {},
+     "ZEGAR",
+     "",
+     "crystals: największy zegar",
+     "zegar"},
+};
+
+} // namespace
+
+OptionList Options() {
+    return {std::begin(kOptions), std::end(kOptions)};
+}
+
+const OptionEntry* FindOption(std::string_view spelling) {
+    for (const OptionEntry& option : kOptions) {
+        if (option.name == spelling ||
+            (!option.shortName.empty() && option.shortName == spelling)) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace ubrr

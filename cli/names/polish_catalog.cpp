@@ -1,0 +1,68 @@
+#include "polish_catalog.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace ubrr {
+namespace {
+
+template <typename Entry, std::size_t Count>
+const Entry* FindEntry(const Entry (&entries)[Count], std::string_view id,
+                       std::string_view Entry::*key) {
+    const Entry* found = std::find_if(std::begin(entries), std::end(entries),
+                                      [&](const Entry& entry) { return entry.*key == id; });
+    return found == std::end(entries) ? nullptr : found;
+}
+
+std::string DocumentName(std::string_view id) {
+    const PolishDocument* document = FindPolishDocument(id);
+    return document ? std::string(document->name) : std::string(id);
+}
+
+} // namespace
+
+const PolishRuleMessage* FindPolishRuleMessage(std::string_view rule) {
+    return FindEntry(kPolishRuleMessages, rule, &PolishRuleMessage::rule);
+}
+
+const PolishDocument* FindPolishDocument(std::string_view id) {
+    return FindEntry(kPolishDocuments, id, &PolishDocument::id);
+}
+
+std::string ReceiverSourceSentence(const ReceiverSource& source) {
+    const std::string maker(source.maker);
+    switch (source.kind) {
+    case ReceiverSourceKind::MakerAnalysis:
+        return "okno i zalecany błąd z analizy odbiornika w " + DocumentName(source.document);
+    case ReceiverSourceKind::MakerTable:
+        return "tabela tolerancji odbiornika z " + DocumentName(source.document);
+    case ReceiverSourceKind::DerivedFromSampling:
+        return maker + " nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego w " +
+               DocumentName(source.document);
+    case ReceiverSourceKind::DerivedWithMakerTable:
+        return "okno wyprowadzone z próbkowania opisanego w " + DocumentName(source.document) +
+               ", zalecany błąd przy 16 próbkach z jej tabeli";
+    case ReceiverSourceKind::BitErrorFormulasOnly:
+        return maker + " nie podaje tolerancji odbiornika, tylko wzory błędu bitu (kolumny z "
+                       "--wide); ocenia tylko --tolerance";
+    case ReceiverSourceKind::NoFigure:
+        break;
+    }
+    return maker + " nie podaje tolerancji ani próbkowania odbiornika; ocenia tylko --tolerance";
+}
+
+std::string_view VerdictName(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Ok:
+        return "w tolerancji";
+    case Verdict::Marginal:
+        return "na granicy";
+    case Verdict::NoReceiverFigure:
+        return "bez danych odbiornika";
+    case Verdict::OutOfTolerance:
+        break;
+    }
+    return "poza tolerancją";
+}
+
+} // namespace ubrr

@@ -1,0 +1,83 @@
+#include "polish_catalog.h"
+#include "program_families.h"
+#include "register_value.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+
+namespace ubrr {
+namespace {
+
+// The kinds whose sentence names the maker's document.
+bool NamesDocument(ReceiverSourceKind kind) {
+    return kind != ReceiverSourceKind::NoFigure && kind != ReceiverSourceKind::BitErrorFormulasOnly;
+}
+
+// A family whose row names an id the catalog lacks would print the id
+// itself to the user; an entry no family names is left over.
+TEST(PolishCatalog, HasEveryIdTheFamiliesDeclareAndNoOther) {
+    std::set<std::string_view> rules;
+    std::set<std::string_view> documents;
+    for (const UsartFamily* family : ProgramFamilies().families()) {
+        const FamilyFacts& facts = family->facts();
+        const ReceiverSource& source = facts.receiverSource;
+        EXPECT_FALSE(source.maker.empty()) << facts.keyword;
+        if (NamesDocument(source.kind)) {
+            EXPECT_NE(FindPolishDocument(source.document), nullptr) << facts.keyword;
+            documents.insert(source.document);
+        } else {
+            EXPECT_EQ(source.document, "") << facts.keyword << ": its sentence names no document";
+        }
+        for (const std::string_view rule : facts.rules) {
+            EXPECT_NE(FindPolishRuleMessage(rule), nullptr) << facts.keyword << ": " << rule;
+            rules.insert(rule);
+        }
+    }
+    EXPECT_EQ(rules.size(), std::size(kPolishRuleMessages));
+    EXPECT_EQ(documents.size(), std::size(kPolishDocuments));
+}
+
+// Every placeholder of a rule's message is filled, whatever the rule.
+TEST(PolishCatalog, RuleMessagesFillEveryPlaceholder) {
+    const UsartFamily& family = ProgramFamilies().defaultFamily();
+    for (const PolishRuleMessage& rule : kPolishRuleMessages) {
+        const std::string message = SettingProblemMessage(
+            family, SettingProblem{SettingProblem::Kind::BrokenRule, 0, rule.rule}, {"12", "-3"},
+            7);
+        EXPECT_EQ(message.find_first_of("{}"), std::string::npos) << message;
+        EXPECT_EQ(message.find("niedozwolone ustawienie"), std::string::npos) << message;
+    }
+}
+
+// One sentence of each kind, built from the kind, the maker and the document.
+TEST(PolishCatalog, ReceiverSourceSentenceOfEachKind) {
+    struct Case {
+        ReceiverSource source;
+        std::string_view sentence;
+    };
+    const Case cases[] = {
+        {{ReceiverSourceKind::MakerAnalysis, "Microchip", "xmega-manual"},
+         "okno i zalecany błąd z analizy odbiornika w podręczniku XMEGA"},
+        {{ReceiverSourceKind::MakerTable, "ST", "st-rm0008"},
+         "tabela tolerancji odbiornika z podręcznika ST (RM0008)"},
+        {{ReceiverSourceKind::DerivedFromSampling, "Intel", "mcs51-manual"},
+         "Intel nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego w MCS-51 "
+         "User's Manual"},
+        {{ReceiverSourceKind::DerivedWithMakerTable, "Microchip", "samd-datasheet"},
+         "okno wyprowadzone z próbkowania opisanego w karcie SAM D, zalecany błąd przy 16 "
+         "próbkach z jej tabeli"},
+        {{ReceiverSourceKind::NoFigure, "Nordic", ""},
+         "Nordic nie podaje tolerancji ani próbkowania odbiornika; ocenia tylko --tolerance"},
+        {{ReceiverSourceKind::BitErrorFormulasOnly, "TI", ""},
+         "TI nie podaje tolerancji odbiornika, tylko wzory błędu bitu (kolumny z --wide); ocenia "
+         "tylko --tolerance"},
+    };
+    for (const Case& example : cases) {
+        EXPECT_EQ(ReceiverSourceSentence(example.source), example.sentence);
+    }
+}
+
+} // namespace
+} // namespace ubrr

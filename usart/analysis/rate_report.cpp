@@ -1,0 +1,66 @@
+#include "rate_report.h"
+
+#include "rate_error.h"
+
+namespace ubrr {
+namespace {
+
+ModeReport ReportMode(const RateQuestion& question, std::size_t mode) {
+    const UsartFamily& family = *question.family;
+    const int bits = question.tolerance.frameBits;
+    ModeReport report;
+    report.mode = mode;
+    report.setting = family.bestSetting(question.clockHz, question.baud, mode, bits);
+    report.errorPercent = RateErrorPercent(report.setting.actualRate, question.baud);
+    report.limits =
+        LimitsFor(question.tolerance, family.receiver(mode, report.setting, question.tolerance));
+    report.verdict = Judge(report.limits, report.errorPercent);
+    return report;
+}
+
+// Whether `candidate` is the better choice than `current`; `current` wins ties.
+bool Better(const ModeReport& candidate, const ModeReport& current) {
+    if (candidate.verdict != current.verdict) {
+        return candidate.verdict < current.verdict;
+    }
+    if (!UsableVerdict(current.verdict)) {
+        // Nothing is recommended then; the mark goes to the smaller error.
+        return CompareMagnitudes(candidate.errorPercent, current.errorPercent) < 0;
+    }
+    return CompareShares(
+               candidate.errorPercent, LimitOnSide(candidate.limits->ok, candidate.errorPercent),
+               current.errorPercent, LimitOnSide(current.limits->ok, current.errorPercent)) < 0;
+}
+
+} // namespace
+
+RateReport ReportRate(const RateQuestion& question) {
+    RateReport report;
+    report.family = question.family;
+    report.clockHz = question.clockHz;
+    report.baud = question.baud;
+    report.tolerance = question.tolerance;
+    for (std::size_t mode = 0; mode < question.family->facts().modes.size(); ++mode) {
+        report.modes.push_back(ReportMode(question, mode));
+        if (Better(report.modes.back(), report.modes[report.recommended])) {
+            report.recommended = mode;
+        }
+    }
+    if (question.withSync) {
+        if (const std::optional<UsartSetting> sync =
+                question.family->bestSyncSetting(question.clockHz, question.baud)) {
+            report.sync = SyncReport{*sync, RateErrorPercent(sync->actualRate, question.baud)};
+        }
+    }
+    return report;
+}
+
+const ModeReport& RecommendedMode(const RateReport& report) {
+    return report.modes[report.recommended];
+}
+
+bool Usable(const RateReport& report) {
+    return UsableVerdict(RecommendedMode(report).verdict);
+}
+
+} // namespace ubrr

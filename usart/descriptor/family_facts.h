@@ -1,0 +1,82 @@
+#pragma once
+
+#include "usart_setting.h"
+
+#include <string_view>
+#include <vector>
+
+namespace ubrr {
+
+// One way a family's generator can run for the same register: the AVR's
+// normal and double speed (U2X, CLK2X), a PIC's BRGH x BRG16, a SAM D's
+// 16x/8x/3x sampling with an integer or a fractional BAUD.
+struct UsartMode {
+    // The word for scripts and --peer: "normal", "double"; register notation
+    // for families whose modes have no plain name ("OVER8=1").
+    std::string_view keyword;
+    // More words --peer accepts for it, any letter case: "u2x", "clk2x".
+    std::vector<std::string_view> aliases;
+};
+
+// One register of the family, for the list of families: "BSEL", 12 bits;
+// "BSCALE", the range "-7…7" instead of a width.
+struct RegisterSummary {
+    std::string_view name;
+    int bits = 0;           // 0: `range` is written instead
+    std::string_view range; // the values, when `bits` is 0
+};
+
+// Where the verdicts of a family's receiver come from. The front ends say it
+// in words built from the kind, the maker and the document.
+enum class ReceiverSourceKind {
+    // The maker's receiver analysis gives the window and a recommended error
+    // (the AVR datasheets, the XMEGA manual).
+    MakerAnalysis,
+    // The maker tabulates the receiver's tolerance (ST's reference manuals).
+    MakerTable,
+    // The maker describes the sampling, the window is derived from it (PL011,
+    // PIC, 8051).
+    DerivedFromSampling,
+    // Derived from the sampling, with the maker's table for one sampling (the
+    // SAM D's 16 samples).
+    DerivedWithMakerTable,
+    // The maker publishes neither a tolerance nor a sampling scheme.
+    NoFigure,
+    // The maker gives bit-error formulas but no limit for them (the MSP430).
+    BitErrorFormulasOnly,
+};
+
+struct ReceiverSource {
+    ReceiverSourceKind kind = ReceiverSourceKind::NoFigure;
+    std::string_view maker;    // "Microchip", "ST", "Espressif"
+    std::string_view document; // the key of the document's name in the front end's catalog
+};
+
+// What a family is, as data: everything of it that is the same whatever it
+// computes. One constant row per family, in its folder; the descriptor
+// (usart_family.h) computes the rest. Keys ("ucbr-below-3-at-ucos16-0", the
+// receiver's document) are ids for the front ends' catalogs of texts.
+struct FamilyFacts {
+    // The family's keyword ("classic") and the chips that have it, in lower
+    // case ("atmega328p"); --family takes either in any case.
+    std::string_view keyword;
+    std::vector<std::string_view> chips;
+    // Its registers and the chip series, for the list of families.
+    std::vector<RegisterSummary> registerSummary;
+    std::string_view chipSeries;
+    // The fields of a setting, in the order of UsartSetting::fields. The
+    // first is the register that holds the rate ("UBRR", "BAUD", "BSEL").
+    std::vector<SettingField> settingFields;
+    // At least one mode; the first is preferred when two are equally good.
+    std::vector<UsartMode> modes;
+    // The C header's macro prefix when none is given ("UBRR", "USART").
+    std::string_view headerPrefix;
+    // The rules between fields that checkSetting may name (SettingProblem).
+    std::vector<std::string_view> rules;
+    ReceiverSource receiverSource;
+    // Whether the receiver can be told to take a single sample a bit
+    // (ToleranceRule::singleSample), as the STM32's ONEBIT does.
+    bool offersSingleSample = false;
+};
+
+} // namespace ubrr

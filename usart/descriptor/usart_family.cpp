@@ -1,0 +1,42 @@
+#include "usart_family.h"
+
+namespace ubrr {
+
+bool GivesExactly(const UsartFamily& family, std::uint32_t clockHz, std::uint32_t baud,
+                  std::size_t mode, int frameBits) {
+    const Fraction actual = family.bestSetting(clockHz, baud, mode, frameBits).actualRate;
+    return Compare(actual, Fraction{false, baud, 1}) == 0;
+}
+
+SettingProblem CheckFieldRanges(const std::vector<SettingField>& fields,
+                                const UsartSetting& setting) {
+    using Kind = SettingProblem::Kind;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::int64_t value = setting.fields[i];
+        const SettingField& field = fields[i];
+        if (field.isSigned && (value < field.smallest || value > field.largest)) {
+            return SettingProblem{Kind::OutsideRange, i, {}};
+        }
+        if (value > field.largest) {
+            return SettingProblem{Kind::AboveLargest, i, {}};
+        }
+        if (value < field.smallest) {
+            return SettingProblem{Kind::BelowSmallest, i, {}};
+        }
+    }
+    return SettingProblem{};
+}
+
+SettingProblem UsartFamily::checkSetting(const UsartSetting& setting, std::size_t, int) const {
+    return CheckFieldRanges(facts_.settingFields, setting);
+}
+
+std::string_view RegisterName(const UsartFamily& family) {
+    return family.facts().settingFields.front().name;
+}
+
+std::vector<UsartMode> NormalModeOnly() {
+    return {{"normal", {}}};
+}
+
+} // namespace ubrr

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "family_facts.h"
+#include "fraction.h"
+#include "receiver_tolerance.h"
+#include "receiver_window.h"
+#include "usart_setting.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ubrr {
+
+struct ToleranceRule; // verdict.h
+
+// A setting as each output names it, so the table, TSV, JSON and header
+// agree: classic UBRR 103 is ubrr 103, ubrr_hex "0x067", ubrr_high "0x00",
+// ubrr_low "0x67".
+struct RegisterField {
+    std::string_view key;   // for TSV and JSON
+    std::string_view title; // the text table's column
+    std::string text;
+    bool number = false; // written unquoted in JSON
+    bool narrow = false; // also in the default 80-column table
+};
+
+// A figure a family shows beside a setting chosen for one wanted rate, after
+// its register fields, in the wide table, the TSV and the JSON: a register
+// value as text, or a percentage the writers format as they format errors.
+struct SettingDetail {
+    std::string_view key;   // for TSV and JSON
+    std::string_view title; // the wide table's column
+    std::string text;       // when `percent` is none
+    std::optional<Fraction> percent;
+};
+
+// One #define of a C header: PREFIX_name value, and a comment made of a note
+// in register notation and, when given, the register it lives in ("bit
+// CLK2X" in "CTRLB"). Both may be empty.
+struct HeaderMacro {
+    std::string_view name;
+    std::string value;
+    std::string_view note;
+    std::string_view inRegister;
+};
+
+struct HeaderMacros {
+    std::vector<HeaderMacro> prefixed;
+    // Written bare after them, and only under the family's own prefix, since
+    // two USARTs' headers would clash on them (avr-libc's UBRRH_VALUE).
+    std::vector<HeaderMacro> bare;
+};
+
+// What the receiver of one mode tolerates: the whole window of incoming rate
+// ratios it reads (link_check.h) and the recommended receiver error, each
+// none when its maker publishes no figure. Without a recommended error the
+// verdict can only be judged against a limit of one's own (--tolerance).
+struct ReceiverModel {
+    std::optional<ReceiverWindow> window;
+    std::optional<ToleranceBounds> recommended;
+};
+
+// The settings at the two ends of a mode's divider: the fastest rate and the
+// slowest.
+struct SettingEnds {
+    UsartSetting fastest;
+    UsartSetting slowest;
+};
+
+// Which clocks can give a rate at exactly 0 % in a mode. A divider: a clock
+// that is a multiple of cyclesPerBit * rate, at most largestWholeDivider
+// times that. Each candidate is still checked with BestSetting, so a family
+// with a fraction may name only its whole-number dividers here. A generator
+// that adds up parts of f / cyclesPerBit instead of dividing (the SAM D's
+// arithmetic BAUD: f / S * counts / 65536, counts 1...65536) names the parts
+// in addedParts: a clock that divides addedParts * cyclesPerBit * rate and is
+// at least cyclesPerBit * rate; largestWholeDivider is not used then.
+struct ExactClockShape {
+    std::uint64_t cyclesPerBit = 1;
+    std::uint64_t largestWholeDivider = 1;
+    std::uint64_t addedParts = 0; // 0: a divider
+};
+
+// A family of USART baud-rate generators, described once: everything the
+// library and the front ends know of a family comes from here. What it is
+// comes as data, its row (family_facts.h); what it computes, from the few
+// functions below. A new family is a folder under families/ with its math,
+// its row and its descriptor, and a line in the program's list
+// (program_families.h). The three AVR families are the worked examples:
+//  - classic/: one field (UBRR), two modes, a whole divider;
+//  - baud16/:  one field (BAUD) with a 6-bit fraction and a smallest value;
+//  - xmega/:   two fields (BSEL, BSCALE), a search over pairs, rules between
+//              the fields that depend on the frame.
+// tests/cli/fractional_family_test.cpp adds one of the PL011's shape (IBRD
+// and a 6-bit FBRD, one mode) and one whose receiver has no published figure.
+// Modes are passed as the index into the row's modes; frames as their data
+// plus parity bits (receiver_tolerance.h). A family's tables or search live
+// in files of its own beside it (xmega_register.h); the descriptor ties them
+// in.
+class UsartFamily {
+  public:
+    explicit UsartFamily(FamilyFacts facts) : facts_(std::move(facts)) {}
+    virtual ~UsartFamily() = default;
+
+    const FamilyFacts& facts() const { return facts_; }
+
+    // A setting in every output's names; its hex and byte forms.
+    virtual std::vector<RegisterField> registerFields(const UsartSetting& setting) const = 0;
+    // Figures beside a setting for `baud` in a mode, for a frame of
+    // `frameBits` data and parity bits: the MSP430's worst bit errors of its
+    // UCBRSx and of its manual's table UCBRSx. Most families have none.
+    virtual std::vector<SettingDetail>
+    settingDetails(std::uint32_t /*clockHz*/, std::uint32_t /*baud*/,
+                   const UsartSetting& /*setting*/, std::size_t /*mode*/, int /*frameBits*/) const {
+        return {};
+    }
+    // The C header's macros for a setting in a mode.
+    virtual HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const = 0;
+
+    // The valid setting whose rate lies closest to `baud`, usable or not
+    // (judging that is the verdict's job); equally far off, the slower rate.
+    virtual UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
+                                     int frameBits) const = 0;
+    // The one range check of a setting as given; decode reads only how the
+    // fields are written. By default the range of each field alone; a family
+    // with rules between fields names them by the ids of its row.
+    virtual SettingProblem checkSetting(const UsartSetting& setting, std::size_t mode,
+                                        int frameBits) const;
+    // The asynchronous rate of a setting that checkSetting accepts.
+    virtual Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
+                                 std::size_t mode) const = 0;
+    // The settings with the smallest and the largest divider of a mode.
+    virtual SettingEnds settingEnds(std::size_t mode) const = 0;
+    virtual ExactClockShape exactClockShape(std::size_t mode) const = 0;
+
+    // The receiver of a mode set to `setting`, for the rule's frame and
+    // sampling choice: some makers tabulate their figure by register value
+    // (the STM32's BRR[3:0] zero or not, the LPUART's BRR column).
+    virtual ReceiverModel receiver(std::size_t mode, const UsartSetting& setting,
+                                   const ToleranceRule& rule) const = 0;
+
+    // Synchronous master mode (the clock travels with the data), none when
+    // the family has no such mode.
+    virtual std::optional<UsartSetting> bestSyncSetting(std::uint32_t clockHz,
+                                                        std::uint32_t baud) const = 0;
+
+  private:
+    FamilyFacts facts_;
+};
+
+// Whether the family's best setting gives `baud` at exactly 0 %: 14.7456 MHz,
+// 115200 bit/s, classic, normal speed -> yes (UBRR 7); 16 MHz -> no.
+bool GivesExactly(const UsartFamily& family, std::uint32_t clockHz, std::uint32_t baud,
+                  std::size_t mode, int frameBits);
+
+// The range check of each field in turn, for a family's checkSetting.
+SettingProblem CheckFieldRanges(const std::vector<SettingField>& fields,
+                                const UsartSetting& setting);
+
+// The name of the register that holds the rate, the first setting field.
+std::string_view RegisterName(const UsartFamily& family);
+
+// The modes of a generator without mode bits: "normal" alone.
+std::vector<UsartMode> NormalModeOnly();
+
+} // namespace ubrr

@@ -1,0 +1,72 @@
+#include "avr_family.h"
+#include "baud16_register.h"
+
+namespace ubrr {
+namespace {
+
+FamilyFacts Baud16Facts() {
+    return {"baud16",
+            {"atmega4809", "attiny1614", "attiny3216", "attiny412", "avr128da48", "avr128db48",
+             "avr64dd32", "avr64ea48"},
+            {{"USARTn.BAUD", 16, ""}},
+            "megaAVR 0, tinyAVR 0/1/2, AVR Dx/EA",
+            {{"BAUD", kSmallestBaud16, kLargestBaud16, false}},
+            AvrModes(),
+            "USART",
+            {},
+            {ReceiverSourceKind::MakerAnalysis, "Microchip", "avr-datasheet"}};
+}
+
+// The 16-bit USARTn.BAUD with its 6-bit fraction (baud16_register.h).
+class Baud16 final : public AvrFamily {
+  public:
+    Baud16() : AvrFamily(Baud16Facts()) {}
+
+    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
+        return ValueAndBytes({"baud_register", "baud_register_hex", "baud_register_high",
+                              "baud_register_low", "BAUD", 4},
+                             setting.fields[0]);
+    }
+    HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {
+        const std::vector<RegisterField> fields = registerFields(setting);
+        return {{{"VALUE", fields[0].text, "USARTn.BAUD", ""},
+                 {"HIGH", fields[2].text, "", ""},
+                 {"LOW", fields[3].text, "", ""},
+                 {"USE_2X", DoubleSpeedBit(mode), "RXMODE = CLK2X", "CTRLB"}},
+                {}};
+    }
+
+    UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
+                             int) const override {
+        const StepDivider divider = Baud16Divider(clockHz, AvrSpeed(mode));
+        const std::uint64_t steps = ClosestSteps(divider, baud);
+        return StepSetting(divider, steps, steps);
+    }
+    Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
+                         std::size_t mode) const override {
+        return StepRate(Baud16Divider(clockHz, AvrSpeed(mode)),
+                        static_cast<std::uint64_t>(setting.fields[0]));
+    }
+    SettingEnds settingEnds(std::size_t) const override {
+        return {UsartSetting{{kSmallestBaud16}, {}}, UsartSetting{{kLargestBaud16}, {}}};
+    }
+    ExactClockShape exactClockShape(std::size_t mode) const override {
+        return AvrExactClockShape(mode, kLargestBaud16 >> kBaud16FractionBits);
+    }
+    // BAUD[15:6] counts whole cycles there; the fraction bits stay zero.
+    std::optional<UsartSetting> bestSyncSetting(std::uint32_t clockHz,
+                                                std::uint32_t baud) const override {
+        const StepDivider divider = Baud16SyncDivider(clockHz);
+        const std::uint64_t steps = ClosestSteps(divider, baud);
+        return StepSetting(divider, steps, steps << kBaud16FractionBits);
+    }
+};
+
+} // namespace
+
+const UsartFamily& Baud16Family() {
+    static const Baud16 family;
+    return family;
+}
+
+} // namespace ubrr

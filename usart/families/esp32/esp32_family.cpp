@@ -1,0 +1,98 @@
+#include "esp32_uart.h"
+#include "hex_field.h"
+#include "usart_family.h"
+
+namespace ubrr {
+namespace {
+
+// What tells the two generations apart (esp32_uart.h).
+struct Esp32Generation {
+    std::string_view keyword;
+    std::vector<std::string_view> chips;
+    std::string_view chipSeries;
+    int clkdivBits;
+    std::string_view clkdivBitsNote; // where UART_CLKDIV lies in its register
+};
+
+// An ESP32 UART (esp32_uart.h): UART_CLKDIV with a 4-bit UART_CLKDIV_FRAG,
+// one mode. Espressif publishes no receiver tolerance and no sampling scheme
+// to derive one from, so the verdict is judged against --tolerance only.
+class Esp32 final : public UsartFamily {
+  public:
+    // A row of the generation's names and CLKDIV width; the rest of it is
+    // the same for both.
+    explicit Esp32(Esp32Generation generation)
+        : UsartFamily(
+              {generation.keyword,
+               generation.chips,
+               {{"CLKDIV", generation.clkdivBits, ""}, {"CLKDIV_FRAG", kEsp32FragBits, ""}},
+               generation.chipSeries,
+               {{"CLKDIV", kSmallestEsp32Clkdiv, LargestEsp32Clkdiv(generation.clkdivBits), false},
+                {"CLKDIV_FRAG", 0, kLargestEsp32Frag, false}},
+               NormalModeOnly(),
+               "UART",
+               {},
+               {ReceiverSourceKind::NoFigure, "Espressif", ""}}),
+          generation_(std::move(generation)) {}
+
+    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
+        return {{"clkdiv", "CLKDIV", std::to_string(setting.fields[0]), true, true},
+                {"clkdiv_frag", "CLKDIV_FRAG", std::to_string(setting.fields[1]), true, true},
+                {"clkdiv_reg", "UART_CLKDIV_REG",
+                 HexField(Esp32ClkdivRegister(SplitSettingOf(setting)), 8)}};
+    }
+    HeaderMacros headerMacros(const UsartSetting& setting, std::size_t) const override {
+        const std::vector<RegisterField> fields = registerFields(setting);
+        return {{{"CLKDIV", fields[0].text, generation_.clkdivBitsNote, ""},
+                 {"CLKDIV_FRAG", fields[1].text, "UART_CLKDIV_REG[23:20]", ""},
+                 {"CLKDIV_REG_VALUE", fields[2].text, "UART_CLKDIV_REG", ""}},
+                {}};
+    }
+
+    UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
+                             int) const override {
+        return UsartSettingOf(ClosestEsp32Setting(clockHz, baud, generation_.clkdivBits));
+    }
+    Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
+                         std::size_t) const override {
+        return Esp32Rate(clockHz, SplitSettingOf(setting), generation_.clkdivBits);
+    }
+    SettingEnds settingEnds(std::size_t) const override {
+        return {
+            UsartSettingOf({{kSmallestEsp32Clkdiv, 0}, {}}),
+            UsartSettingOf({{LargestEsp32Clkdiv(generation_.clkdivBits), kLargestEsp32Frag}, {}})};
+    }
+    // A whole divider is UART_CLKDIV alone, one clock cycle a step.
+    ExactClockShape exactClockShape(std::size_t) const override {
+        return {1, LargestEsp32Clkdiv(generation_.clkdivBits)};
+    }
+
+    ReceiverModel receiver(std::size_t, const UsartSetting&, const ToleranceRule&) const override {
+        return ReceiverModel{std::nullopt, std::nullopt};
+    }
+    std::optional<UsartSetting> bestSyncSetting(std::uint32_t, std::uint32_t) const override {
+        return std::nullopt;
+    }
+
+  private:
+    Esp32Generation generation_;
+};
+
+} // namespace
+
+const UsartFamily& Esp32Family() {
+    static const Esp32 family(
+        {"esp32", {"esp32s2"}, "ESP32, ESP32-S2", kEsp32ClkdivBits, "UART_CLKDIV_REG[19:0]"});
+    return family;
+}
+
+const UsartFamily& Esp32LaterFamily() {
+    static const Esp32 family({"esp32c3",
+                               {"esp32c6", "esp32h2", "esp32s3"},
+                               "ESP32-C3/C6/H2/S3",
+                               kEsp32LaterClkdivBits,
+                               "UART_CLKDIV_REG[11:0]"});
+    return family;
+}
+
+} // namespace ubrr

@@ -1,0 +1,66 @@
+#include "hex_field.h"
+#include "mcs51_port.h"
+#include "mcs51_timer.h"
+
+namespace ubrr {
+namespace {
+
+bool Smod(std::size_t mode) {
+    return mode == 1;
+}
+
+FamilyFacts Mcs51Facts() {
+    return {"8051",
+            {"80c51", "80c52", "at89c51", "at89s51", "at89s52", "p89v51rd2"},
+            {{"TH1", 8, ""}},
+            "MCS-51, Timer 1",
+            {{"TH1", 0, kTimer1Reloads - 1, false}},
+            std::vector<UsartMode>{{"SMOD=0", {}}, {"SMOD=1", {}}},
+            "MCS51",
+            {},
+            {ReceiverSourceKind::DerivedFromSampling, "Intel", "mcs51-manual"}};
+}
+
+// The 8051's serial port clocked by Timer 1 in mode 2 (mcs51_timer.h): TH1,
+// the rate halved or not by SMOD. Its receiver window is derived from the
+// sampling Intel describes; no recommended error is published, so the
+// verdict's "ok" is the each-end band. Mode 0, the port's synchronous mode,
+// runs at a fixed f / 12 that TH1 does not set.
+class Mcs51 final : public Mcs51Port {
+  public:
+    Mcs51() : Mcs51Port(Mcs51Facts()) {}
+
+    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
+        return {{"th1", "TH1", std::to_string(setting.fields[0]), true, true},
+                {"th1_hex", "Hex", HexField(setting.fields[0], 2), false, true}};
+    }
+    HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {
+        return {{{"TH1", HexField(setting.fields[0], 2), "", ""},
+                 {"SMOD", Smod(mode) ? "1" : "0", "bit SMOD", "PCON"}},
+                {}};
+    }
+
+    UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
+                             int) const override {
+        return ClosestReloadSetting(Timer1Divider(clockHz, Smod(mode)), baud);
+    }
+    Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
+                         std::size_t mode) const override {
+        return ReloadRate(Timer1Divider(clockHz, Smod(mode)), setting.fields[0]);
+    }
+    SettingEnds settingEnds(std::size_t) const override {
+        return {UsartSetting{{kTimer1Reloads - 1}, {}}, UsartSetting{{0}, {}}};
+    }
+    ExactClockShape exactClockShape(std::size_t mode) const override {
+        return TimerClockShape(Timer1Divider(1, Smod(mode)));
+    }
+};
+
+} // namespace
+
+const UsartFamily& Mcs51Family() {
+    static const Mcs51 family;
+    return family;
+}
+
+} // namespace ubrr

@@ -1,0 +1,28 @@
+#include "mcs51_port.h"
+
+#include "mcs51_timer.h"
+#include "tolerance_rule.h"
+#include "usart_family.h"
+
+namespace ubrr {
+
+ReceiverModel Mcs51Port::receiver(std::size_t, const UsartSetting&,
+                                  const ToleranceRule& rule) const {
+    return ReceiverModel{Mcs51ReceiverWindow(rule.frameBits), std::nullopt};
+}
+
+UsartSetting Mcs51Port::ClosestReloadSetting(const StepDivider& divider, std::uint32_t baud) {
+    const std::uint32_t reload = ClosestReload(divider, baud);
+    return UsartSetting{{reload}, ReloadRate(divider, reload)};
+}
+
+ExactClockShape Mcs51Port::TimerClockShape(const StepDivider& divider) {
+    return {divider.cyclesPerStep, divider.mostSteps};
+}
+
+// Mode 0 shifts at a fixed f / 12.
+std::optional<UsartSetting> Mcs51Port::bestSyncSetting(std::uint32_t, std::uint32_t) const {
+    return std::nullopt;
+}
+
+} // namespace ubrr

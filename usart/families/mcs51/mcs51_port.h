@@ -1,0 +1,27 @@
+#pragma once
+
+#include "step_divider.h"
+#include "usart_family.h"
+
+namespace ubrr {
+
+// What the 8051's serial port keeps whichever timer clocks it: the
+// receiver (Mcs51ReceiverWindow, no recommended error), no synchronous mode
+// whose rate the timer sets, and no rule beyond each field's range.
+class Mcs51Port : public UsartFamily {
+  public:
+    using UsartFamily::UsartFamily;
+
+    ReceiverModel receiver(std::size_t mode, const UsartSetting& setting,
+                           const ToleranceRule& rule) const override;
+    std::optional<UsartSetting> bestSyncSetting(std::uint32_t clockHz,
+                                                std::uint32_t baud) const override;
+
+  protected:
+    // The closest reload as a setting, and the clocks a timer divides
+    // exactly (a whole number of counts of cyclesPerStep).
+    static UsartSetting ClosestReloadSetting(const StepDivider& divider, std::uint32_t baud);
+    static ExactClockShape TimerClockShape(const StepDivider& divider);
+};
+
+} // namespace ubrr

@@ -1,0 +1,63 @@
+#include "avr_family.h"
+#include "mcs51_port.h"
+#include "mcs51_timer.h"
+
+namespace ubrr {
+namespace {
+
+FamilyFacts Mcs52Timer2Facts() {
+    return {"8052-t2",
+            {},
+            {{"RCAP2H:RCAP2L", 16, ""}},
+            "MCS-51 8052, Timer 2",
+            {{"RCAP2", 0, kTimer2Reloads - 1, false}},
+            NormalModeOnly(),
+            "T2",
+            {},
+            {ReceiverSourceKind::DerivedFromSampling, "Intel", "mcs51-manual"}};
+}
+
+// The 8052's serial port clocked by Timer 2 as its baud-rate generator
+// (mcs51_timer.h): the 16-bit reload RCAP2H:RCAP2L, one mode. The receiver
+// is the 8051's. The chips with a Timer 2 are named in the 8051 family,
+// whose Timer 1 they also have.
+class Mcs52Timer2 final : public Mcs51Port {
+  public:
+    Mcs52Timer2() : Mcs51Port(Mcs52Timer2Facts()) {}
+
+    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
+        return ValueAndBytes({"rcap2", "rcap2_hex", "rcap2h", "rcap2l", "RCAP2", 4},
+                             setting.fields[0]);
+    }
+    HeaderMacros headerMacros(const UsartSetting& setting, std::size_t) const override {
+        const std::vector<RegisterField> fields = registerFields(setting);
+        return {{{"RCAP2", fields[0].text, "RCAP2H:RCAP2L", ""},
+                 {"RCAP2H", fields[2].text, "", ""},
+                 {"RCAP2L", fields[3].text, "", ""}},
+                {}};
+    }
+
+    UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
+                             int) const override {
+        return ClosestReloadSetting(Timer2Divider(clockHz), baud);
+    }
+    Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
+                         std::size_t) const override {
+        return ReloadRate(Timer2Divider(clockHz), setting.fields[0]);
+    }
+    SettingEnds settingEnds(std::size_t) const override {
+        return {UsartSetting{{kTimer2Reloads - 1}, {}}, UsartSetting{{0}, {}}};
+    }
+    ExactClockShape exactClockShape(std::size_t) const override {
+        return TimerClockShape(Timer2Divider(1));
+    }
+};
+
+} // namespace
+
+const UsartFamily& Mcs52Timer2Family() {
+    static const Mcs52Timer2 family;
+    return family;
+}
+
+} // namespace ubrr

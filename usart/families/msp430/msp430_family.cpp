@@ -1,0 +1,139 @@
+#include "hex_field.h"
+#include "msp430_eusci.h"
+#include "tolerance_rule.h"
+#include "usart_family.h"
+
+namespace ubrr {
+namespace {
+
+constexpr std::size_t kOversamplingMode = 0;
+
+Msp430Sampling SamplingOf(std::size_t mode) {
+    return mode == kOversamplingMode ? Msp430Sampling::Oversampling : Msp430Sampling::LowFrequency;
+}
+
+Msp430Setting FieldsOf(const UsartSetting& setting) {
+    return Msp430Setting{static_cast<std::uint32_t>(setting.fields[0]),
+                         static_cast<std::uint32_t>(setting.fields[1]),
+                         static_cast<std::uint32_t>(setting.fields[2])};
+}
+
+UsartSetting SettingOf(const Msp430Setting& fields) {
+    return UsartSetting{{fields.ucbr, fields.ucbrf, fields.ucbrs}, {}};
+}
+
+FamilyFacts Msp430Facts() {
+    return {"msp430",
+            {"msp430fr2433", "msp430fr5969", "msp430fr5994", "msp430fr6989"},
+            {{"UCBRx", 16, ""}, {"UCBRFx", 4, ""}, {"UCBRSx", 8, ""}},
+            "eUSCI_A",
+            {{"UCBRx", 1, kLargestUcbr, false},
+             {"UCBRFx", 0, kLargestUcbrf, false},
+             {"UCBRSx", 0, kLargestUcbrs, false}},
+            std::vector<UsartMode>{{"UCOS16=1", {}}, {"UCOS16=0", {}}},
+            "UCA",
+            {"ucbr-below-3-at-ucos16-0", "ucbrf-at-ucos16-0"},
+            {ReceiverSourceKind::BitErrorFormulasOnly, "TI", ""}};
+}
+
+// The MSP430's eUSCI_A in UART mode (msp430_eusci.h): UCAxBRW and the
+// modulation in UCAxMCTLW, oversampling (UCOS16 = 1, preferred, as the guide
+// recommends it from N = 16 on) or low-frequency mode. The guide publishes
+// bit-error formulas but no receiver tolerance, so the verdict has no figure
+// of its own (--tolerance); the bit errors of the chosen UCBRSx and of the
+// guide's table UCBRSx are shown beside each setting instead.
+class Msp430 final : public UsartFamily {
+  public:
+    Msp430() : UsartFamily(Msp430Facts()) {}
+
+    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
+        return {{"ucbr", "UCBRx", std::to_string(setting.fields[0]), true, true},
+                {"ucbr_hex", "Hex", HexField(setting.fields[0], 4)},
+                {"ucbrf", "UCBRFx", std::to_string(setting.fields[1]), true, true},
+                {"ucbrs_hex", "UCBRSx", HexField(setting.fields[2], 2), false, true},
+                {"ucbrs", "UCBRSx dec", std::to_string(setting.fields[2]), true}};
+    }
+    std::vector<SettingDetail> settingDetails(std::uint32_t clockHz, std::uint32_t baud,
+                                              const UsartSetting& setting, std::size_t mode,
+                                              int frameBits) const override {
+        const Msp430Sampling sampling = SamplingOf(mode);
+        Msp430Setting fields = FieldsOf(setting);
+        const Msp430BitErrors own = BitErrors(clockHz, baud, fields, sampling, frameBits);
+        fields.ucbrs = TableUcbrs(clockHz, baud);
+        const Msp430BitErrors table = BitErrors(clockHz, baud, fields, sampling, frameBits);
+        return {{"tx_error_percent", "TX max %", "",
+                 LargestMagnitude(own.lowestTransmit, own.highestTransmit)},
+                {"rx_error_percent", "RX max %", "",
+                 LargestMagnitude(own.lowestReceive, own.highestReceive)},
+                {"table_ucbrs_hex", "UCBRSx table", HexField(fields.ucbrs, 2), std::nullopt},
+                {"table_tx_error_percent", "TX table %", "",
+                 LargestMagnitude(table.lowestTransmit, table.highestTransmit)},
+                {"table_rx_error_percent", "RX table %", "",
+                 LargestMagnitude(table.lowestReceive, table.highestReceive)}};
+    }
+    // UCAxMCTLW: UCBRSx in bits 15-8, UCBRFx in 7-4, UCOS16 in bit 0.
+    HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {
+        const std::int64_t os16 = mode == kOversamplingMode ? 1 : 0;
+        const std::int64_t mctlw = setting.fields[2] << 8 | setting.fields[1] << 4 | os16;
+        return {{{"BRW", HexField(setting.fields[0], 4), "UCBRx", "UCAxBRW"},
+                 {"MCTLW", HexField(mctlw, 4), "UCBRSx, UCBRFx, UCOS16", "UCAxMCTLW"}},
+                {}};
+    }
+
+    // The guide's UCBRx and UCBRFx, INT(N) cycles, since UCBRSx can only add
+    // to them; then the UCBRSx of the smallest worst bit error.
+    UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
+                             int frameBits) const override {
+        const Msp430Sampling sampling = SamplingOf(mode);
+        Msp430Setting fields = GuideDivider(clockHz, baud, sampling);
+        fields.ucbrs = SearchedUcbrs(clockHz, baud, fields, sampling, frameBits);
+        UsartSetting setting = SettingOf(fields);
+        setting.actualRate = Msp430Rate(clockHz, fields, sampling);
+        return setting;
+    }
+    SettingProblem checkSetting(const UsartSetting& setting, std::size_t mode, int) const override {
+        const SettingProblem range = CheckFieldRanges(facts().settingFields, setting);
+        if (range.kind != SettingProblem::Kind::None || mode == kOversamplingMode) {
+            return range;
+        }
+        if (setting.fields[0] < kSmallestLowFrequencyUcbr) {
+            return {SettingProblem::Kind::BrokenRule, 0, "ucbr-below-3-at-ucos16-0"};
+        }
+        if (setting.fields[1] != 0) {
+            return {SettingProblem::Kind::BrokenRule, 1, "ucbrf-at-ucos16-0"};
+        }
+        return {};
+    }
+    Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
+                         std::size_t mode) const override {
+        return Msp430Rate(clockHz, FieldsOf(setting), SamplingOf(mode));
+    }
+    SettingEnds settingEnds(std::size_t mode) const override {
+        if (mode == kOversamplingMode) {
+            return {SettingOf({1, 0, 0}), SettingOf({kLargestUcbr, kLargestUcbrf, kLargestUcbrs})};
+        }
+        return {SettingOf({kSmallestLowFrequencyUcbr, 0, 0}),
+                SettingOf({kLargestUcbr, 0, kLargestUcbrs})};
+    }
+    // Exact where N is whole and UCBRSx 0: N cycles of BRCLK a bit.
+    ExactClockShape exactClockShape(std::size_t mode) const override {
+        return {1, mode == kOversamplingMode ? 16 * std::uint64_t{kLargestUcbr} + kLargestUcbrf
+                                             : kLargestUcbr};
+    }
+
+    ReceiverModel receiver(std::size_t, const UsartSetting&, const ToleranceRule&) const override {
+        return ReceiverModel{std::nullopt, std::nullopt};
+    }
+    std::optional<UsartSetting> bestSyncSetting(std::uint32_t, std::uint32_t) const override {
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+const UsartFamily& Msp430Family() {
+    static const Msp430 family;
+    return family;
+}
+
+} // namespace ubrr

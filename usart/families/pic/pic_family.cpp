@@ -1,0 +1,99 @@
+#include "avr_family.h"
+#include "pic_usart.h"
+#include "tolerance_rule.h"
+
+namespace ubrr {
+namespace {
+
+// The modes in the order of the data sheets' BAUD RATE FORMULAS table.
+constexpr EusartMode kModes[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+
+std::string Bit(bool set) {
+    return set ? "1" : "0";
+}
+
+FamilyFacts PicFacts() {
+    return {"pic",
+            {"pic16f1", "pic16f1459", "pic16f1847", "pic16f1939", "pic18f26k22", "pic18f46k40",
+             "pic18fk22", "pic18fk40"},
+            {{"SPBRGH:SPBRGL", 16, ""}},
+            "PIC16F1, PIC18 K22/K40",
+            {{"SPBRG", 0, kLargestSpbrg16, false}},
+            std::vector<UsartMode>{{"BRGH=0/BRG16=0", {}},
+                                   {"BRGH=1/BRG16=0", {}},
+                                   {"BRGH=0/BRG16=1", {}},
+                                   {"BRGH=1/BRG16=1", {}}},
+            "EUSART",
+            {"spbrg-8-bit"},
+            {ReceiverSourceKind::DerivedFromSampling, "Microchip", "pic-datasheet"}};
+}
+
+// The Microchip PIC EUSART (pic_usart.h): the SPBRGH:SPBRGL pair, 8 or 16
+// bits by BRG16, 64, 16 or 4 cycles a step by BRGH and BRG16. Its receiver
+// window is derived from the sampling the data sheets describe; they publish
+// no recommended error, so the verdict's "ok" is the each-end band.
+class Pic final : public UsartFamily {
+  public:
+    Pic() : UsartFamily(PicFacts()) {}
+
+    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
+        return ValueAndBytes({"spbrg", "spbrg_hex", "spbrgh", "spbrgl", "SPBRG", 4},
+                             setting.fields[0]);
+    }
+    HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {
+        const std::vector<RegisterField> fields = registerFields(setting);
+        return {{{"SPBRG", fields[0].text, "SPBRGH:SPBRGL", ""},
+                 {"SPBRGH", fields[2].text, "", ""},
+                 {"SPBRGL", fields[3].text, "", ""},
+                 {"BRGH", Bit(kModes[mode].brgh), "bit BRGH", "TXSTA"},
+                 {"BRG16", Bit(kModes[mode].brg16), "bit BRG16", "BAUDCON"}},
+                {}};
+    }
+
+    UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
+                             int) const override {
+        const BrgChoice choice = ClosestBrgSetting(EusartDivider(clockHz, kModes[mode]), baud);
+        return UsartSetting{{choice.value}, choice.rate};
+    }
+    // SPBRGH is not used with BRG16 0, so SPBRGL alone holds n.
+    SettingProblem checkSetting(const UsartSetting& setting, std::size_t mode, int) const override {
+        const SettingProblem range = CheckFieldRanges(facts().settingFields, setting);
+        if (range.kind == SettingProblem::Kind::None &&
+            setting.fields[0] > LargestSpbrg(kModes[mode].brg16)) {
+            return SettingProblem{SettingProblem::Kind::BrokenRule, 0, "spbrg-8-bit"};
+        }
+        return range;
+    }
+    Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
+                         std::size_t mode) const override {
+        return BrgRate(EusartDivider(clockHz, kModes[mode]),
+                       static_cast<std::uint32_t>(setting.fields[0]));
+    }
+    SettingEnds settingEnds(std::size_t mode) const override {
+        return {UsartSetting{{0}, {}}, UsartSetting{{LargestSpbrg(kModes[mode].brg16)}, {}}};
+    }
+    ExactClockShape exactClockShape(std::size_t mode) const override {
+        const StepDivider divider = EusartDivider(1, kModes[mode]);
+        return {divider.cyclesPerStep, divider.mostSteps};
+    }
+
+    ReceiverModel receiver(std::size_t, const UsartSetting&,
+                           const ToleranceRule& rule) const override {
+        return ReceiverModel{EusartReceiverWindow(rule.frameBits), std::nullopt};
+    }
+    // The 16-bit generator (BRG16 1) reaches the slowest rates.
+    std::optional<UsartSetting> bestSyncSetting(std::uint32_t clockHz,
+                                                std::uint32_t baud) const override {
+        const BrgChoice choice = ClosestBrgSetting(EusartSyncDivider(clockHz, true), baud);
+        return UsartSetting{{choice.value}, choice.rate};
+    }
+};
+
+} // namespace
+
+const UsartFamily& PicFamily() {
+    static const Pic family;
+    return family;
+}
+
+} // namespace ubrr

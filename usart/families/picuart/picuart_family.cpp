@@ -1,0 +1,80 @@
+#include "avr_family.h"
+#include "pic_uart.h"
+#include "tolerance_rule.h"
+
+namespace ubrr {
+namespace {
+
+bool HighRate(std::size_t mode) {
+    return mode == 1;
+}
+
+FamilyFacts PicuartFacts() {
+    return {"picuart",
+            {"pic18f27k42", "pic18f47q43", "pic18f47q84", "pic18fk42", "pic18fq43", "pic18fq84"},
+            {{"UxBRGH:UxBRGL", 16, ""}},
+            "PIC18 K42/Q43/Q84",
+            {{"UxBRG", 0, kLargestUxbrg, false}},
+            std::vector<UsartMode>{{"normal", {"BRGS=0"}}, {"high", {"BRGS=1"}}},
+            "UART",
+            {},
+            {ReceiverSourceKind::DerivedFromSampling, "Microchip", "pic-datasheet"}};
+}
+
+// The UART module of the newer PIC18 parts (pic_uart.h): 16-bit UxBRG, the
+// normal or the high rate by BRGS. Its receiver window is derived from the
+// sampling the data sheets describe; they publish no recommended error, so
+// the verdict's "ok" is the each-end band. The module has no synchronous
+// mode.
+class PicUart final : public UsartFamily {
+  public:
+    PicUart() : UsartFamily(PicuartFacts()) {}
+
+    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
+        return ValueAndBytes({"uxbrg", "uxbrg_hex", "uxbrgh", "uxbrgl", "UxBRG", 4},
+                             setting.fields[0]);
+    }
+    HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {
+        const std::vector<RegisterField> fields = registerFields(setting);
+        return {{{"BRG", fields[0].text, "UxBRGH:UxBRGL", ""},
+                 {"BRGH", fields[2].text, "", ""},
+                 {"BRGL", fields[3].text, "", ""},
+                 {"BRGS", HighRate(mode) ? "1" : "0", "bit BRGS", "UxCON0"}},
+                {}};
+    }
+
+    UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
+                             int) const override {
+        const BrgChoice choice = ClosestBrgSetting(PicUartDivider(clockHz, HighRate(mode)), baud);
+        return UsartSetting{{choice.value}, choice.rate};
+    }
+    Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
+                         std::size_t mode) const override {
+        return BrgRate(PicUartDivider(clockHz, HighRate(mode)),
+                       static_cast<std::uint32_t>(setting.fields[0]));
+    }
+    SettingEnds settingEnds(std::size_t) const override {
+        return {UsartSetting{{0}, {}}, UsartSetting{{kLargestUxbrg}, {}}};
+    }
+    ExactClockShape exactClockShape(std::size_t mode) const override {
+        const StepDivider divider = PicUartDivider(1, HighRate(mode));
+        return {divider.cyclesPerStep, divider.mostSteps};
+    }
+
+    ReceiverModel receiver(std::size_t mode, const UsartSetting&,
+                           const ToleranceRule& rule) const override {
+        return ReceiverModel{PicUartReceiverWindow(rule.frameBits, HighRate(mode)), std::nullopt};
+    }
+    std::optional<UsartSetting> bestSyncSetting(std::uint32_t, std::uint32_t) const override {
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+const UsartFamily& PicUartFamily() {
+    static const PicUart family;
+    return family;
+}
+
+} // namespace ubrr

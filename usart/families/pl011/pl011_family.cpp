@@ -1,0 +1,79 @@
+#include "avr_family.h"
+#include "pl011_uart.h"
+#include "tolerance_rule.h"
+
+namespace ubrr {
+namespace {
+
+FamilyFacts Pl011Facts() {
+    return {"pl011",
+            {"rp2040", "rp2350"},
+            {{"UARTIBRD", 16, ""}, {"UARTFBRD", 6, ""}},
+            "RP2040, RP2350",
+            {{"UARTIBRD", 1, kLargestIbrd, false}, {"UARTFBRD", 0, kLargestFbrd, false}},
+            NormalModeOnly(),
+            "UART",
+            {"fbrd-at-largest-ibrd"},
+            {ReceiverSourceKind::DerivedFromSampling, "ARM", "pl011-manual"}};
+}
+
+// The ARM PrimeCell UART PL011 of the RP2040 and RP2350 (pl011_usart.h):
+// UARTIBRD and a 6-bit UARTFBRD, one mode of 16 samples a bit. Its receiver
+// window is derived from the sampling the manual describes; it publishes no
+// recommended error, so the verdict's "ok" is the each-end band.
+class Pl011 final : public UsartFamily {
+  public:
+    Pl011() : UsartFamily(Pl011Facts()) {}
+
+    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
+        return {{"ibrd", "UARTIBRD", std::to_string(setting.fields[0]), true, true},
+                {"ibrd_hex", "Hex", HexField(setting.fields[0], 4)},
+                {"fbrd", "UARTFBRD", std::to_string(setting.fields[1]), true, true},
+                {"fbrd_hex", "Hex", HexField(setting.fields[1], 2)}};
+    }
+    HeaderMacros headerMacros(const UsartSetting& setting, std::size_t) const override {
+        const std::vector<RegisterField> fields = registerFields(setting);
+        return {{{"IBRD", fields[0].text, "BAUD_DIVINT", "UARTIBRD"},
+                 {"FBRD", fields[2].text, "BAUD_DIVFRAC", "UARTFBRD"}},
+                {}};
+    }
+
+    UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
+                             int) const override {
+        return UsartSettingOf(ClosestPl011Setting(clockHz, baud));
+    }
+    SettingProblem checkSetting(const UsartSetting& setting, std::size_t, int) const override {
+        const SettingProblem range = CheckFieldRanges(facts().settingFields, setting);
+        if (range.kind != SettingProblem::Kind::None) {
+            return range;
+        }
+        return CheckPl011Setting(SplitSettingOf(setting)) == Pl011Problem::FractionAtLargestIbrd
+                   ? SettingProblem{SettingProblem::Kind::BrokenRule, 1, "fbrd-at-largest-ibrd"}
+                   : SettingProblem{};
+    }
+    Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
+                         std::size_t) const override {
+        return Pl011Rate(clockHz, SplitSettingOf(setting));
+    }
+    SettingEnds settingEnds(std::size_t) const override {
+        return {UsartSettingOf({{1, 0}, {}}), UsartSettingOf({{kLargestIbrd, 0}, {}})};
+    }
+    ExactClockShape exactClockShape(std::size_t) const override { return {16, kLargestIbrd}; }
+
+    ReceiverModel receiver(std::size_t, const UsartSetting&,
+                           const ToleranceRule& rule) const override {
+        return ReceiverModel{Pl011ReceiverWindow(rule.frameBits), std::nullopt};
+    }
+    std::optional<UsartSetting> bestSyncSetting(std::uint32_t, std::uint32_t) const override {
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+const UsartFamily& Pl011Family() {
+    static const Pl011 family;
+    return family;
+}
+
+} // namespace ubrr

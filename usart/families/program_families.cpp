@@ -1,0 +1,33 @@
+#include "program_families.h"
+
+namespace ubrr {
+
+// Each in its own folder here.
+const UsartFamily& ClassicFamily();
+const UsartFamily& Baud16Family();
+const UsartFamily& XmegaFamily();
+const UsartFamily& SamdFamily();
+const UsartFamily& Stm32Family();
+const UsartFamily& Stm32F1Family();
+const UsartFamily& Stm32LpuartFamily();
+const UsartFamily& Pl011Family();
+const UsartFamily& PicFamily();
+const UsartFamily& PicUartFamily();
+const UsartFamily& Esp32Family();
+const UsartFamily& Esp32LaterFamily();
+const UsartFamily& Mcs51Family();
+const UsartFamily& Mcs52Timer2Family();
+const UsartFamily& Nrf52UarteFamily();
+const UsartFamily& Nrf52UartFamily();
+const UsartFamily& Msp430Family();
+
+const FamilyList& ProgramFamilies() {
+    static const FamilyList families(
+        {&ClassicFamily(), &Baud16Family(), &XmegaFamily(), &Stm32Family(), &Stm32F1Family(),
+         &Stm32LpuartFamily(), &SamdFamily(), &Pl011Family(), &PicFamily(), &PicUartFamily(),
+         &Esp32Family(), &Esp32LaterFamily(), &Nrf52UarteFamily(), &Nrf52UartFamily(),
+         &Msp430Family(), &Mcs51Family(), &Mcs52Timer2Family()});
+    return families;
+}
+
+} // namespace ubrr

@@ -1,0 +1,145 @@
+#include "avr_family.h"
+#include "samd_receiver.h"
+#include "samd_usart.h"
+#include "tolerance_rule.h"
+
+namespace ubrr {
+namespace {
+
+constexpr std::string_view kFpRule = "fp-needs-fractional-mode";
+constexpr std::string_view kFractionalBaudRule = "fractional-baud-outside-1-8191";
+
+// The arithmetic BAUD counts f / S in 65536 parts (samd_usart.h).
+constexpr std::uint64_t kArithmeticParts = std::uint64_t{kLargestSercomBaudRegister} + 1;
+
+// The modes in the order of CTRLA.SAMPR, so a mode's index is its SAMPR.
+SercomSampling SamplingOf(std::size_t mode) {
+    return static_cast<SercomSampling>(mode);
+}
+
+// The BAUD register as written: FP in bits 15:13 in the fractional modes; in
+// the arithmetic modes FP stays 0 and BAUD fills all 16 bits.
+std::uint32_t BaudRegister(const UsartSetting& setting) {
+    return JoinFractionalRegister({static_cast<std::uint32_t>(setting.fields[0]),
+                                   static_cast<std::uint32_t>(setting.fields[1])});
+}
+
+UsartSetting SettingOf(std::uint32_t baudRegister, SercomSampling sampling, const Fraction& rate) {
+    if (IsFractionalSampling(sampling)) {
+        const SercomFractionalFields fields = SplitFractionalRegister(baudRegister);
+        return UsartSetting{{fields.baud, fields.fp}, rate};
+    }
+    return UsartSetting{{baudRegister, 0}, rate};
+}
+
+FamilyFacts SamdFacts() {
+    return {"samd",
+            {"samd21", "samd51", "samd5x", "same51", "same54"},
+            {{"BAUD", 16, ""}, {"FP", 3, ""}},
+            "SAM D21, SAM D5x/E5x (SERCOM)",
+            // FP is 0 in the arithmetic modes, where BAUD holds all 16 bits.
+            {{"BAUD", 0, kLargestSercomBaudRegister, false}, {"FP", 0, kLargestSercomFp, false}},
+            std::vector<UsartMode>{{"16x-arith", {"sampr=0"}},
+                                   {"16x-frac", {"sampr=1"}},
+                                   {"8x-arith", {"sampr=2"}},
+                                   {"8x-frac", {"sampr=3"}},
+                                   {"3x-arith", {"sampr=4"}}},
+            "SERCOM_USART",
+            {kFpRule, kFractionalBaudRule},
+            {ReceiverSourceKind::DerivedWithMakerTable, "Microchip", "samd-datasheet"}};
+}
+
+// The SAM D21 and SAM D5x/E5x SERCOM in USART mode (samd_usart.h): one
+// 16-bit BAUD register read by CTRLA.SAMPR as an arithmetic BAUD or as
+// BAUD[12:0] with a 3-bit fraction FP, at 16, 8 or 3 samples a bit.
+class Samd final : public UsartFamily {
+  public:
+    Samd() : UsartFamily(SamdFacts()) {}
+
+    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
+        return {{"baud_value", "BAUD", std::to_string(setting.fields[0]), true, true},
+                {"fp", "FP", std::to_string(setting.fields[1]), true, true},
+                {"baud_register_hex", "Hex", HexField(BaudRegister(setting), 4)}};
+    }
+    // PREFIX_BAUD is the rate in every header, so the register is VALUE.
+    HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {
+        const bool fractional = IsFractionalSampling(SamplingOf(mode));
+        std::vector<HeaderMacro> macros{{"VALUE", HexField(BaudRegister(setting), 4),
+                                         fractional ? "BAUD = FP << 13 | BAUD[12:0]" : "BAUD", ""}};
+        if (fractional) {
+            macros.push_back({"FRAC_BAUD", std::to_string(setting.fields[0]), "BAUD[12:0]", ""});
+            macros.push_back({"FRAC_FP", std::to_string(setting.fields[1]), "FP[2:0]", ""});
+        }
+        macros.push_back({"SAMPR", std::to_string(mode), "SAMPR[2:0]", "CTRLA"});
+        return {macros, {}};
+    }
+
+    UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
+                             int) const override {
+        const SercomChoice choice = ClosestSercomSetting(clockHz, baud, SamplingOf(mode));
+        return SettingOf(choice.baudRegister, SamplingOf(mode), choice.rate);
+    }
+    SettingProblem checkSetting(const UsartSetting& setting, std::size_t mode, int) const override {
+        const SettingProblem range = CheckFieldRanges(facts().settingFields, setting);
+        if (range.kind != SettingProblem::Kind::None) {
+            return range;
+        }
+        const bool fractional = IsFractionalSampling(SamplingOf(mode));
+        if (!fractional && setting.fields[1] != 0) {
+            return SettingProblem{SettingProblem::Kind::BrokenRule, 1, kFpRule};
+        }
+        // Above 8191, BAUD[12:0] would run into FP's bits.
+        if ((fractional && setting.fields[0] > kLargestSercomFractionalBaud) ||
+            CheckSercomSetting(BaudRegister(setting), SamplingOf(mode)) !=
+                SercomSettingProblem::None) {
+            return SettingProblem{SettingProblem::Kind::BrokenRule, 0, kFractionalBaudRule};
+        }
+        return SettingProblem{};
+    }
+    Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
+                         std::size_t mode) const override {
+        return SercomRate(clockHz, BaudRegister(setting), SamplingOf(mode));
+    }
+    // Fastest f / S in every mode; slowest f / (65536 S) arithmetic (BAUD
+    // 65535), 8 f / (65535 S) fractional (BAUD 8191 FP 7).
+    SettingEnds settingEnds(std::size_t mode) const override {
+        if (IsFractionalSampling(SamplingOf(mode))) {
+            return {UsartSetting{{1, 0}, {}},
+                    UsartSetting{{kLargestSercomFractionalBaud, kLargestSercomFp}, {}}};
+        }
+        return {UsartSetting{{0, 0}, {}}, UsartSetting{{kLargestSercomBaudRegister, 0}, {}}};
+    }
+    // Fractional: 8 f = S rate (8 BAUD + FP), so a clock that is a multiple of
+    // S / 8 * rate, 8...65535 times. Arithmetic: f (65536 - BAUD) =
+    // 65536 S rate, so a clock that divides 65536 S rate.
+    ExactClockShape exactClockShape(std::size_t mode) const override {
+        const std::uint64_t samples = SercomSamplesPerBit(SamplingOf(mode));
+        if (IsFractionalSampling(SamplingOf(mode))) {
+            return ExactClockShape{samples / 8, kLargestSercomBaudRegister};
+        }
+        return ExactClockShape{samples, 1, kArithmeticParts};
+    }
+
+    ReceiverModel receiver(std::size_t mode, const UsartSetting& /*setting*/,
+                           const ToleranceRule& rule) const override {
+        return ReceiverModel{SercomReceiverWindow(rule.frameBits, SamplingOf(mode)),
+                             SercomRecommendedReceiverError(rule.frameBits, SamplingOf(mode))};
+    }
+
+    // BAUD[7:0] there, steps = BAUD + 1.
+    std::optional<UsartSetting> bestSyncSetting(std::uint32_t clockHz,
+                                                std::uint32_t baud) const override {
+        const StepDivider divider = SercomSyncDivider(clockHz);
+        const std::uint64_t steps = ClosestSteps(divider, baud);
+        return StepSetting(divider, steps, steps - 1);
+    }
+};
+
+} // namespace
+
+const UsartFamily& SamdFamily() {
+    static const Samd family;
+    return family;
+}
+
+} // namespace ubrr

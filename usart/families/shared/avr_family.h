@@ -1,0 +1,49 @@
+#pragma once
+
+#include "avr_speed.h"
+#include "hex_field.h"
+#include "step_divider.h"
+#include "usart_family.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ubrr {
+
+// What the three AVR families share: normal and double speed (U2X, CLK2X),
+// in that order, with the receiver of receiver_window.h and the datasheets'
+// recommended error; a whole multiple of S * rate for 0 %.
+SpeedMode AvrSpeed(std::size_t mode);
+std::vector<UsartMode> AvrModes();
+ExactClockShape AvrExactClockShape(std::size_t mode, std::uint64_t largestWholeDivider);
+
+class AvrFamily : public UsartFamily {
+  public:
+    using UsartFamily::UsartFamily;
+
+    ReceiverModel receiver(std::size_t mode, const UsartSetting& setting,
+                           const ToleranceRule& rule) const override;
+};
+
+// The setting of `steps` of a divider, its register written as `value`:
+// UBRR = steps - 1, BAUD = steps.
+UsartSetting StepSetting(const StepDivider& divider, std::uint64_t steps, std::uint64_t value);
+
+// "1" in double speed, "0" in normal: the U2X or CLK2X bit for a header.
+std::string DoubleSpeedBit(std::size_t mode);
+
+// A register written as its value, its hex and its high and low byte: the
+// keys `key`, key_hex, key_high, key_low ("ubrr", "ubrr_hex", ...).
+struct ValueAndBytesKeys {
+    std::string_view value;
+    std::string_view hex;
+    std::string_view high;
+    std::string_view low;
+    std::string_view title;
+    int hexDigits;
+};
+std::vector<RegisterField> ValueAndBytes(const ValueAndBytesKeys& keys, std::int64_t value);
+
+} // namespace ubrr

@@ -1,0 +1,140 @@
+#include "hex_field.h"
+#include "stm32_usart.h"
+#include "tolerance_rule.h"
+#include "usart_family.h"
+
+namespace ubrr {
+namespace {
+
+constexpr std::string_view kBit3Rule = "stm32-brr3-set-at-over8";
+
+// The one USART_BRR, by oversampling (stm32_usart.h). The series with OVER8
+// and ONEBIT have both modes; RM0008's F1 has OVER8 = 0, three samples and
+// a single M bit (8 or 9-bit words) only, so it is its own family of the
+// same math.
+class Stm32Usart final : public UsartFamily {
+  public:
+    // A row whose modes are named by OVER8, in the order of `oversamplings`.
+    Stm32Usart(FamilyFacts facts, std::vector<Stm32Oversampling> oversamplings, int fewestWordBits)
+        : UsartFamily(std::move(facts)), oversamplings_(std::move(oversamplings)),
+          fewestWordBits_(fewestWordBits) {}
+
+    // BRR as the manuals write it, in hex, and its older reading as
+    // DIV_Mantissa and DIV_Fraction.
+    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
+        const auto brr = static_cast<std::uint32_t>(setting.fields[0]);
+        const Stm32BrrFields fields = FieldsOfStm32Brr(brr);
+        return {{"brr", "BRR", std::to_string(brr), true, true},
+                {"brr_hex", "Hex", HexField(brr, 4), false, true},
+                {"div_mantissa", "DIV_Mantissa", std::to_string(fields.divMantissa), true},
+                {"div_fraction", "DIV_Fraction", std::to_string(fields.divFraction), true}};
+    }
+    HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {
+        const std::vector<RegisterField> fields = registerFields(setting);
+        const bool by8 = oversamplings_[mode] == Stm32Oversampling::By8;
+        return {{{"BRR", fields[1].text, "USART_BRR", ""},
+                 {"OVER8", by8 ? "1" : "0", "bit OVER8", "USART_CR1"}},
+                {}};
+    }
+
+    UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
+                             int) const override {
+        const Stm32UsartChoice choice =
+            ClosestStm32UsartSetting(clockHz, baud, oversamplings_[mode]);
+        return UsartSetting{{choice.brr}, choice.rate};
+    }
+    SettingProblem checkSetting(const UsartSetting& setting, std::size_t mode, int) const override {
+        const SettingProblem range = CheckFieldRanges(facts().settingFields, setting);
+        if (range.kind != SettingProblem::Kind::None) {
+            return range;
+        }
+        return CheckStm32Brr(static_cast<std::uint32_t>(setting.fields[0]), oversamplings_[mode]) ==
+                       Stm32BrrFault::Bit3SetAtOver8
+                   ? SettingProblem{SettingProblem::Kind::BrokenRule, 0, kBit3Rule}
+                   : SettingProblem{};
+    }
+    Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
+                         std::size_t mode) const override {
+        return *Stm32UsartRate(clockHz, static_cast<std::uint32_t>(setting.fields[0]),
+                               oversamplings_[mode]);
+    }
+    SettingEnds settingEnds(std::size_t mode) const override {
+        const StepDivider divider = Stm32UsartDivider(1, oversamplings_[mode]);
+        return {BrrSetting(Stm32BrrOfSteps(divider.fewestSteps, oversamplings_[mode])),
+                BrrSetting(Stm32BrrOfSteps(divider.mostSteps, oversamplings_[mode]))};
+    }
+    // One f_CK cycle a step in both modes.
+    ExactClockShape exactClockShape(std::size_t mode) const override {
+        return {1, Stm32UsartDivider(1, oversamplings_[mode]).mostSteps};
+    }
+
+    // ST publishes the total tolerance only: no recommended error apart.
+    ReceiverModel receiver(std::size_t mode, const UsartSetting& setting,
+                           const ToleranceRule& rule) const override {
+        if (rule.frameBits < fewestWordBits_) {
+            return {};
+        }
+        const Stm32Sampling sampling =
+            rule.singleSample ? Stm32Sampling::OneSample : Stm32Sampling::ThreeSamples;
+        return {Stm32UsartReceiverWindow(rule.frameBits, oversamplings_[mode], sampling,
+                                         static_cast<std::uint32_t>(setting.fields[0])),
+                std::nullopt};
+    }
+
+    // The synchronous master clocks one CK pulse a bit at the asynchronous
+    // rate of the same BRR.
+    std::optional<UsartSetting> bestSyncSetting(std::uint32_t clockHz,
+                                                std::uint32_t baud) const override {
+        return bestSetting(clockHz, baud, 0, kDefaultFrameBits);
+    }
+
+  private:
+    static UsartSetting BrrSetting(std::uint32_t brr) { return UsartSetting{{brr}, {}}; }
+
+    std::vector<Stm32Oversampling> oversamplings_;
+    int fewestWordBits_; // 8 with a single M bit: no table row below
+};
+
+// What the two families' rows share: the register and its field. Functions,
+// not globals, as the rows may be made while other files start up.
+std::vector<RegisterSummary> BrrSummary() {
+    return {{"USART_BRR", 16, ""}};
+}
+std::vector<SettingField> BrrField() {
+    return {{"BRR", kSmallestStm32Brr, kLargestStm32Brr, false}};
+}
+
+} // namespace
+
+const UsartFamily& Stm32Family() {
+    static const Stm32Usart family(
+        {"stm32",
+         {"stm32f0", "stm32f4", "stm32g0", "stm32g4", "stm32h7", "stm32l0", "stm32l4"},
+         BrrSummary(),
+         "STM32 F0, F4, G0, G4, H7, L0, L4",
+         BrrField(),
+         {{"OVER8=0", {}}, {"OVER8=1", {}}},
+         "USART",
+         {kBit3Rule},
+         {ReceiverSourceKind::MakerTable, "ST", "st-usart-receiver-tolerance"},
+         true},
+        {Stm32Oversampling::By16, Stm32Oversampling::By8}, 7);
+    return family;
+}
+
+// RM0008's F1: OVER8 = 0 alone, so no rule on BRR[3] and no ONEBIT.
+const UsartFamily& Stm32F1Family() {
+    static const Stm32Usart family({"stm32f1",
+                                    {"stm32f103", "stm32f105", "stm32f107"},
+                                    BrrSummary(),
+                                    "STM32 F1",
+                                    BrrField(),
+                                    {{"OVER8=0", {}}},
+                                    "USART",
+                                    {},
+                                    {ReceiverSourceKind::MakerTable, "ST", "st-rm0008"}},
+                                   {Stm32Oversampling::By16}, 8);
+    return family;
+}
+
+} // namespace ubrr

@@ -1,0 +1,102 @@
+#include "avr_family.h"
+#include "xmega_register.h"
+
+namespace ubrr {
+namespace {
+
+constexpr std::string_view kZeroBselRule = "bsel-zero-needs-bscale-zero";
+constexpr std::string_view kFrameRule = "bscale-too-fine-for-frame";
+
+XmegaSetting PairOf(const UsartSetting& setting) {
+    return XmegaSetting{static_cast<std::uint32_t>(setting.fields[0]),
+                        static_cast<int>(setting.fields[1])};
+}
+
+// The high nibble of BAUDCTRLB holds BSCALE as a 4-bit two's complement.
+std::int64_t BaudCtrlB(const UsartSetting& setting) {
+    return (setting.fields[1] & 0xF) << 4 | setting.fields[0] >> 8;
+}
+
+FamilyFacts XmegaFacts() {
+    return {"xmega",
+            {"atxmega128a1u", "atxmega32a4u"},
+            {{"BSEL", 12, ""}, {"BSCALE", 0, "-7…7"}},
+            "XMEGA",
+            {{"BSEL", 0, kLargestBsel, false}, {"BSCALE", kSmallestBscale, kLargestBscale, true}},
+            AvrModes(),
+            "USART",
+            {kZeroBselRule, kFrameRule},
+            {ReceiverSourceKind::MakerAnalysis, "Microchip", "xmega-manual"}};
+}
+
+// The XMEGA's BSEL and BSCALE (xmega_register.h): two fields, the pair chosen
+// by a search, and rules between them that depend on the frame.
+class Xmega final : public AvrFamily {
+  public:
+    Xmega() : AvrFamily(XmegaFacts()) {}
+
+    std::vector<RegisterField> registerFields(const UsartSetting& setting) const override {
+        const std::int64_t bsel = setting.fields[0];
+        return {{"bsel", "BSEL", std::to_string(bsel), true, true},
+                {"bscale", "BSCALE", std::to_string(setting.fields[1]), true, true},
+                {"bsel_hex", "Hex", HexField(bsel, 3)},
+                {"baudctrla", "BAUDCTRLA", HexField(bsel & 0xFF, 2)},
+                {"baudctrlb", "BAUDCTRLB", HexField(BaudCtrlB(setting), 2)}};
+    }
+    HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const override {
+        const std::vector<RegisterField> fields = registerFields(setting);
+        // BSCALE is negative at times: in parentheses, as a macro value should be.
+        return {{{"BSEL", fields[0].text, "", ""},
+                 {"BSCALE", "(" + fields[1].text + ")", "", ""},
+                 {"BAUDCTRLA", fields[3].text, "BSEL[7:0]", ""},
+                 {"BAUDCTRLB", fields[4].text, "BSCALE[3:0], BSEL[11:8]", ""},
+                 {"CLK2X", DoubleSpeedBit(mode), "bit CLK2X", "CTRLB"}},
+                {}};
+    }
+
+    UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t mode,
+                             int frameBits) const override {
+        const XmegaChoice choice = ClosestXmegaSetting(clockHz, baud, AvrSpeed(mode), frameBits);
+        return UsartSetting{{choice.setting.bsel, choice.setting.bscale}, choice.rate};
+    }
+    SettingProblem checkSetting(const UsartSetting& setting, std::size_t mode,
+                                int frameBits) const override {
+        const SettingProblem range = CheckFieldRanges(facts().settingFields, setting);
+        if (range.kind != SettingProblem::Kind::None) {
+            return range;
+        }
+        if (setting.fields[0] == 0 && setting.fields[1] != 0) {
+            return SettingProblem{SettingProblem::Kind::BrokenRule, 1, kZeroBselRule};
+        }
+        return IsValidXmegaSetting(PairOf(setting), AvrSpeed(mode), frameBits)
+                   ? SettingProblem{}
+                   : SettingProblem{SettingProblem::Kind::BrokenRule, 1, kFrameRule};
+    }
+    Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
+                         std::size_t mode) const override {
+        return XmegaRate(clockHz, PairOf(setting), AvrSpeed(mode));
+    }
+    SettingEnds settingEnds(std::size_t) const override {
+        return {UsartSetting{{0, 0}, {}}, UsartSetting{{kLargestBsel, kLargestBscale}, {}}};
+    }
+    // 2^7 (BSEL + 1) at BSCALE 7.
+    ExactClockShape exactClockShape(std::size_t mode) const override {
+        return AvrExactClockShape(mode, (std::uint64_t{kLargestBsel} + 1) << kLargestBscale);
+    }
+    // BSCALE 0 there.
+    std::optional<UsartSetting> bestSyncSetting(std::uint32_t clockHz,
+                                                std::uint32_t baud) const override {
+        const StepDivider divider = XmegaSyncDivider(clockHz);
+        const std::uint64_t steps = ClosestSteps(divider, baud);
+        return StepSetting(divider, steps, steps - 1);
+    }
+};
+
+} // namespace
+
+const UsartFamily& XmegaFamily() {
+    static const Xmega family;
+    return family;
+}
+
+} // namespace ubrr
