@@ -136,7 +136,7 @@ int RunCli(const std::vector<std::string>& arguments, const FamilyList& families
     const Request& request = commandLine.request;
     switch (request.output) {
     case OutputKind::Help:
-        out << HelpText(Options());
+        out << HelpText(Options(), families, shownWidth);
         return kExitSuccess;
     case OutputKind::Version:
         out << VersionText();

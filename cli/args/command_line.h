@@ -13,9 +13,9 @@
 
 namespace ubrr {
 
-// What is asked: the table of rates (CLOCK RATE...), what a register value
-// gives (decode CLOCK VALUE [BSCALE]), which crystal suits the rates
-// (crystals RATE...).
+// What is asked: the table of rates, what a register value gives (decode),
+// which crystal suits the rates (crystals); kSynopsis (synopsis.h) shows
+// their arguments.
 enum class Command { Rates, Decode, Crystals };
 
 struct Request {
@@ -50,16 +50,8 @@ struct CommandLine {
     std::string error; // one line naming the bad argument; empty when understood
 };
 
-// Reads the arguments after the program name:
-//   CLOCK [BAUD ...] [--family F] [--sync] [--bits N | --frame 8N1]
-//         [--tolerance PCT] [--wide] [--peer-error PCT | --peer CLOCK[,F][,MODE]]
-//         [--peer-window LOW,HIGH]
-//         [--format text|tsv|json | --header [--prefix NAME]] [-o FILE]
-//   decode CLOCK VALUE [BSCALE] [--family F] [--double | --mode TRYB] [--bits N | --frame 8N1]
-//         [--format text|json]
-//   crystals RATE... [--family F] [--bits N | --frame 8N1] [--max-error PCT]
-//         [--min F] [--max F] [--format text|json]
-//   --window | --family list | --help | --version
+// Reads the arguments after the program name, the ways to call the program
+// that kSynopsis (synopsis.h) shows.
 // Options may stand anywhere and take their value as the next argument or
 // after '='; "--" ends them. An argument starting with '-' and a digit is a
 // (negative) number, not an option. A unit may stand as its own argument

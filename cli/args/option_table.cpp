@@ -351,8 +351,8 @@ constexpr OptionEntry kOptions[] = {
      ChoiceGroup::None,
      {{Relation::RequiresOneOf, {"--header"}, "", "--prefix działa tylko z --header"}},
      "NAZWA",
-     "przedrostek makr nagłówka (domyślnie UBRR, dla baud16\n"
-     "i xmega USART)",
+     "przedrostek makr nagłówka (domyślnie przedrostek rodziny,\n"
+     "podany w --family list)",
      "przedrostek makr nagłówka",
      "przedrostek"},
     {"--output",

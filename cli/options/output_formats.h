@@ -8,8 +8,9 @@ namespace ubrr {
 // What a run writes, as its options choose it.
 enum class OutputKind { Text, Tsv, Json, CHeader, Window, Help, Version, FamilyList };
 
-// The formats --format takes, once: the reading, its message, the help's
-// usage and the completions all list them from here.
+// The formats --format takes, once: the reading, its message and the
+// completions list them from here; the synopsis (synopsis.h), which the help
+// and the manual print, is held to them by its test.
 struct OutputFormat {
     std::string_view name;
     OutputKind output;

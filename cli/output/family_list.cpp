@@ -1,6 +1,7 @@
 #include "family_list.h"
 
-#include "usart_families.h"
+#include "family_text_facts.h"
+#include "polish_list.h"
 
 #include <string>
 
@@ -19,14 +20,21 @@ std::string BitsText(int bits) {
 }
 
 // "BSEL (12 bitów) i BSCALE (-7…7); XMEGA", and "(domyślna)" for the default.
-std::string RegisterDescription(const UsartFamily& family, bool isDefault) {
+std::string RegisterDescription(const FamilyTextFacts& facts) {
     std::string registers;
-    for (const RegisterSummary& summary : family.facts().registerSummary) {
+    for (const RegisterSummary& summary : facts.registers) {
         registers += (registers.empty() ? "" : " i ") + std::string(summary.name) + " (" +
                      (summary.bits > 0 ? BitsText(summary.bits) : std::string(summary.range)) + ")";
     }
-    return registers + "; " + std::string(family.facts().chipSeries) +
-           (isDefault ? " (domyślna)" : "");
+    return registers + "; " + std::string(facts.chipSeries) +
+           (facts.isDefault ? " (domyślna)" : "");
+}
+
+// "pola decode: BSEL i BSCALE; przedrostek nagłówka: USART", the line under
+// the family's.
+std::string DecodeAndHeaderDescription(const FamilyTextFacts& facts) {
+    return "pola decode: " + PolishList(facts.decodeFields) +
+           "; przedrostek nagłówka: " + std::string(facts.headerPrefix);
 }
 
 } // namespace
@@ -34,12 +42,13 @@ std::string RegisterDescription(const UsartFamily& family, bool isDefault) {
 void WriteFamilyList(std::ostream& out, const FamilyList& families, const ShownWidth& shownWidth) {
     TextTable table({TextTable::Align::Left, TextTable::Align::Left});
     for (const FamilyName& name : families.names()) {
-        const std::string_view keyword = name.family->facts().keyword;
-        table.addRow(
-            {std::string(name.name),
-             keyword == name.name
-                 ? RegisterDescription(*name.family, name.family == &families.defaultFamily())
-                 : std::string(keyword)});
+        const FamilyTextFacts facts = TextFactsOf(families, *name.family);
+        if (facts.keyword != name.name) {
+            table.addRow({std::string(name.name), std::string(facts.keyword)});
+            continue;
+        }
+        table.addRow({std::string(name.name), RegisterDescription(facts)});
+        table.addRow({"", DecodeAndHeaderDescription(facts)});
     }
     table.write(out, shownWidth);
 }

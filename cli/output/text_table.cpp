@@ -31,7 +31,7 @@ std::string WrappedList(const std::string& head, const std::vector<std::string>&
 }
 
 std::string WrappedText(const std::string& head, std::string_view text, std::size_t width,
-                        const ShownWidth& shown) {
+                        const ShownWidth& shown, const std::string& indent) {
     std::vector<std::string> words;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -39,7 +39,7 @@ std::string WrappedText(const std::string& head, std::string_view text, std::siz
         words.emplace_back(text.substr(start, end - start));
         start = end + 1;
     }
-    return WrappedList(head, words, " ", width, shown);
+    return WrappedList(head, words, " ", width, shown, indent);
 }
 
 std::vector<std::size_t> TextTable::columnWidths(const ShownWidth& shown) const {

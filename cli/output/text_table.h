@@ -27,10 +27,9 @@ std::string WrappedList(const std::string& head, const std::vector<std::string>&
                         const std::string& separator, std::size_t width, const ShownWidth& shown,
                         const std::string& indent = "  ");
 
-// `head` and the words of `text` broken the same way, later lines indented
-// by two spaces.
+// `head` and the words of `text` broken the same way.
 std::string WrappedText(const std::string& head, std::string_view text, std::size_t width,
-                        const ShownWidth& shown);
+                        const ShownWidth& shown, const std::string& indent = "  ");
 
 // Rows of cells written as columns, two spaces apart, each column as wide as
 // its widest cell as `shown` counts it.

@@ -1,8 +1,10 @@
 #include "usage_text.h"
 
+#include "family_text_facts.h"
 #include "nearest_standard_rate.h"
 #include "option_entry.h"
-#include "output_formats.h"
+#include "polish_list.h"
+#include "synopsis.h"
 #include "text_table.h"
 #include "ubrr_version.h"
 
@@ -11,16 +13,78 @@
 namespace ubrr {
 namespace {
 
+// "Użycie: ubrr ZEGAR ..." and each other way to call the program under it,
+// their later lines indented past "ubrr".
+std::string UsageText() {
+    const std::string indent(12, ' ');
+    std::string text;
+    for (std::string_view lines : kSynopsis) {
+        text += text.empty() ? "Użycie: " : "       ";
+        for (std::size_t end = lines.find('\n');; end = lines.find('\n')) {
+            text += std::string(lines.substr(0, end)) + "\n";
+            if (end == std::string_view::npos) {
+                break;
+            }
+            lines.remove_prefix(end + 1);
+            text += indent;
+        }
+    }
+    return text;
+}
+
+// A paragraph broken into lines of the help's width.
+std::string Paragraph(std::string_view text, const ShownWidth& shown) {
+    return WrappedText("", text, kLineWidth, shown, "");
+}
+
+// What the program does, naming every family --family offers besides the
+// default.
+std::string DescriptionParagraph(const FamilyList& families, const ShownWidth& shown) {
+    std::vector<std::string_view> others;
+    for (const FamilyTextFacts& facts : TextFactsOf(families)) {
+        if (!facts.isDefault) {
+            others.push_back(facts.keyword);
+        }
+    }
+    return Paragraph(
+        "Oblicza wartość rejestru UBRR układu USART dla częstotliwości zegara ZEGAR i prędkości "
+        "transmisji PRĘDKOŚĆ, w trybie normalnym (dzielnik 16) i podwójnej prędkości (dzielnik "
+        "8): najlepszą wartość rejestru 0…4095, rzeczywistą prędkość, błąd w procentach i "
+        "werdykt: w tolerancji (w zalecanym błędzie odbiornika), na granicy (w paśmie, w którym "
+        "dowolne dwa końce łącza w tym samym trybie się porozumieją) albo poza tolerancją. Z "
+        "--family to samo dla rejestrów i wszystkich trybów innej rodziny (" +
+            PolishList(others) +
+            "); gdy producent nie podaje ani okna, ani błędu odbiornika, werdykt brzmi „bez danych "
+            "odbiornika”, a ocenia tylko --tolerance.",
+        shown);
+}
+
+// decode's own sentence, naming the fields of every family that takes more
+// than one.
+std::string DecodeSentence(const FamilyList& families, const ShownWidth& shown) {
+    std::string more;
+    for (const FamilyTextFacts& facts : TextFactsOf(families)) {
+        if (facts.decodeFields.size() > 1) {
+            more += (more.empty() ? "" : ", ") + std::string(facts.keyword) + " " +
+                    PolishList(facts.decodeFields);
+        }
+    }
+    return Paragraph("decode: rzeczywista prędkość dla wartości rejestru (dziesiętnie lub 0x...; "
+                     "kolejne POLA, gdy rodzina ma ich więcej, domyślnie 0: " +
+                         more + "), najbliższa standardowa prędkość i błąd;",
+                     shown);
+}
+
 // "Bez PRĘDKOŚCI: 300, 600, …, 500000 i 1000000 bit/s." from the list itself,
 // so the help cannot fall behind it.
-std::string DefaultRatesSentence() {
+std::string DefaultRatesSentence(const ShownWidth& shown) {
     const std::vector<std::uint32_t> rates = StandardRates();
     std::vector<std::string> items;
     for (std::size_t i = 0; i + 1 < rates.size(); ++i) {
         items.push_back(std::to_string(rates[i]));
     }
     items.back() += " i " + std::to_string(rates.back()) + " bit/s.";
-    return WrappedList("Bez PRĘDKOŚCI: ", items, ", ", kLineWidth, Utf8CharacterCount, "");
+    return WrappedList("Bez PRĘDKOŚCI: ", items, ", ", kLineWidth, shown, "");
 }
 
 // "  --family F       rodzina USART...": each option with a help line, its
@@ -54,31 +118,9 @@ std::string OptionListText(OptionList options) {
 
 } // namespace
 
-std::string HelpText(OptionList options) {
-    return "Użycie: ubrr ZEGAR [PRĘDKOŚĆ...] [--family F] [--sync] [--bits N | --frame 8N1]\n"
-           "            [--tolerance PROC] [--wide]\n"
-           "            [--format " +
-           FormatNameList("|") +
-           " | --header [--prefix NAZWA]] [-o PLIK]\n"
-           "            [--peer-error PROC | --peer ZEGAR[,RODZINA][,TRYB]]\n"
-           "            [--peer-window DÓŁ,GÓRA]\n"
-           "       ubrr decode ZEGAR WARTOŚĆ [POLE] [--family F]\n"
-           "            [--double | --mode TRYB] [--bits N | --frame 8N1]\n"
-           "       ubrr crystals PRĘDKOŚĆ... [--family F] [--bits N | --frame 8N1]\n"
-           "            [--max-error PROC] [--min ZEGAR] [--max ZEGAR]\n"
-           "       ubrr --window | --family list | --help | --version\n"
-           "\n"
-           "Oblicza wartość rejestru UBRR układu USART dla częstotliwości zegara ZEGAR\n"
-           "i prędkości transmisji PRĘDKOŚĆ, w trybie normalnym (dzielnik 16) i podwójnej\n"
-           "prędkości (dzielnik 8): najlepszą wartość rejestru 0…4095, rzeczywistą\n"
-           "prędkość, błąd w procentach i werdykt: w tolerancji (w zalecanym błędzie\n"
-           "odbiornika), na granicy (w paśmie, w którym dowolne dwa końce łącza w tym\n"
-           "samym trybie się porozumieją) albo poza tolerancją. Z --family to samo dla\n"
-           "rejestrów i wszystkich trybów innej rodziny (AVR, STM32, SAM D, PL011/RP2040,\n"
-           "PIC, ESP32, nRF52, MSP430, 8051); gdy producent nie podaje ani okna, ani\n"
-           "błędu odbiornika, werdykt brzmi „bez danych odbiornika”, a ocenia tylko\n"
-           "--tolerance.\n" +
-           DefaultRatesSentence() +
+std::string HelpText(OptionList options, const FamilyList& families, const ShownWidth& shown) {
+    return UsageText() + "\n" + DescriptionParagraph(families, shown) +
+           DefaultRatesSentence(shown) +
            "\n"
            "Liczby: całkowite lub z kropką albo przecinkiem dziesiętnym, z jednostką\n"
            "(ZEGAR: Hz, k, kHz, M, MHz; PRĘDKOŚĆ: k, M; wielkość liter dowolna), np.\n"
@@ -87,12 +129,7 @@ std::string HelpText(OptionList options) {
            "od 1 do 4294967295.\n"
            "\n"
            "Opcje:\n" +
-           OptionListText(options) +
-           "\n"
-           "decode: rzeczywista prędkość dla wartości rejestru (dziesiętnie lub 0x...;\n"
-           "drugie POLE, gdy rodzina ma dwa: xmega BSEL i BSCALE, samd BAUD i FP, pl011\n"
-           "UARTIBRD i UARTFBRD, esp32 CLKDIV i CLKDIV_FRAG), najbliższa standardowa\n"
-           "prędkość i błąd;\n"
+           OptionListText(options) + "\n" + DecodeSentence(families, shown) +
            "--double: tryb podwójnej prędkości; --mode TRYB: tryb rodziny po nazwie\n"
            "z tabeli (jak w --peer); --bits, --frame: ramka, dla której sprawdzana\n"
            "jest para BSEL/BSCALE (domyślnie 8 bitów).\n"

@@ -269,10 +269,15 @@ TEST(FractionalFamily, FamilyListAndPeer) {
     const CliRun list = RunWithTestFamily({"--family", "list"});
     EXPECT_EQ(list.out,
               "baud16         USARTn.BAUD (16 bitów); megaAVR 0, tinyAVR 0/1/2, AVR Dx/EA\n"
+              "               pola decode: BAUD; przedrostek nagłówka: USART\n"
               "classic        UBRR (12 bitów); ATmega, ATtiny (domyślna)\n"
+              "               pola decode: UBRR; przedrostek nagłówka: UBRR\n"
               "pl011          IBRD (16 bitów) i FBRD (6 bitów); ARM\n"
+              "               pola decode: IBRD i FBRD; przedrostek nagłówka: UART\n"
               "silent         IBRD (16 bitów) i FBRD (6 bitów); ARM\n"
+              "               pola decode: IBRD i FBRD; przedrostek nagłówka: UART\n"
               "xmega          BSEL (12 bitów) i BSCALE (-7…7); XMEGA\n"
+              "               pola decode: BSEL i BSCALE; przedrostek nagłówka: USART\n"
               "atmega1284p    classic\n"
               "atmega2560     classic\n"
               "atmega328p     classic\n"

@@ -80,7 +80,7 @@ TEST(OptionTable, EverySpellingFindsItsOwnOption) {
 }
 
 TEST(OptionTable, EveryOptionWithAHelpLineIsInTheHelpsOptionList) {
-    const std::string help = HelpText(Options());
+    const std::string help = HelpText(Options(), ProgramFamilies(), Utf8CharacterCount);
     const std::string list = help.substr(help.find("Opcje:\n"));
     for (const OptionEntry& option : Options()) {
         if (option.help.empty()) {

@@ -986,7 +986,9 @@ class Completions(unittest.TestCase):
     def test_both_shells_offer_every_family_the_program_knows(self):
         # A chip added to the program must reach the completion files too;
         # "--family list" takes no other argument, so list comes only first.
-        names = {line.split()[0] for line in run("--family", "list").stdout.splitlines()}
+        # (A family's second line, its decode fields and prefix, is indented.)
+        names = {line.split()[0] for line in run("--family", "list").stdout.splitlines()
+                 if not line.startswith(" ")}
         for shell, matches in self.shells():
             for line, expected in [("ubrr --family ", names | {"list"}),
                                    ("ubrr 16MHz --family ", names),
@@ -1008,6 +1010,16 @@ class ManualPage(unittest.TestCase):
                                 capture_output=True, text=True, check=False)
         self.assertEqual(result.returncode, 0)
         self.assertEqual(result.stderr, "")
+
+    def test_synopsis_reads_as_the_help_gives_it(self):
+        # Both come from one constant; this holds the roff made of it to the
+        # words a reader sees, fonts and line breaks aside.
+        page = subprocess.run([GROFF, "-man", "-Tutf8", "-K", "utf8", "-P-cbou", MANUAL_PAGE],
+                              capture_output=True, text=True, check=True,
+                              env=dict(os.environ, GROFF_NO_SGR="1")).stdout
+        synopsis = page.split("\nSKŁADNIA\n")[1].split("\nOPIS\n")[0]
+        usage = run("--help").stdout.split("\n\n")[0].removeprefix("Użycie:")
+        self.assertEqual(synopsis.split(), usage.split())
 
 
 if __name__ == "__main__":

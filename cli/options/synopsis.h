@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+namespace ubrr {
+
+// The synopsis of the command line, one entry a way to call the program, in
+// the lines the help breaks it into. A word in capitals is a value to fill
+// in; everything else is written as it stands. The help prints it and the
+// manual's SYNOPSIS is made from it, so the two cannot disagree.
+inline constexpr std::string_view kSynopsis[] = {
+    "ubrr ZEGAR [PRĘDKOŚĆ...] [--family RODZINA] [--sync]\n"
+    "[--bits N | --frame RAMKA] [--tolerance PROC] [--onebit] [--wide]\n"
+    "[--format text|tsv|json | --header [--prefix NAZWA]] [-o PLIK]\n"
+    "[--peer-error PROC | --peer ZEGAR[,RODZINA][,TRYB]]\n"
+    "[--peer-window DÓŁ,GÓRA]",
+    "ubrr decode ZEGAR WARTOŚĆ [POLE...] [--family RODZINA]\n"
+    "[--double | --mode TRYB] [--bits N | --frame RAMKA]\n"
+    "[--format text|json] [-o PLIK]",
+    "ubrr crystals PRĘDKOŚĆ... [--family RODZINA] [--bits N | --frame RAMKA]\n"
+    "[--onebit] [--max-error PROC] [--min ZEGAR] [--max ZEGAR]\n"
+    "[--format text|json] [-o PLIK]",
+    "ubrr --window | --family list | --help | --version",
+};
+
+} // namespace ubrr

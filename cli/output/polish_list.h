@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ubrr {
+
+// Words as a Polish sentence lists them: {"a", "b", "c"} -> "a, b i c".
+std::string PolishList(const std::vector<std::string_view>& words);
+
+} // namespace ubrr
