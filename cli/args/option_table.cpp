@@ -234,11 +234,8 @@ constexpr OptionEntry kOptions[] = {
      ChoiceGroup::None,
      {},
      "F",
-     "rodzina USART: classic (UBRR, domyślna), baud16\n"
-     "(USARTn.BAUD; ZEGAR to CLK_PER), xmega (BSEL i BSCALE),\n"
-     "esp32 (ZEGAR to APB_CLK albo REF_TICK), stm32, samd,\n"
-     "pl011, pic, nrf52, msp430, 8051 i inne albo nazwa układu;\n"
-     "--family list pokazuje rodziny, ich rejestry i układy",
+     "rodzina USART albo nazwa układu; --family list pokazuje\n"
+     "rodziny, ich rejestry i układy",
      "rodzina USART lub układ",
      "rodzina"},
     {"--sync",

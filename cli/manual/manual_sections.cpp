@@ -1,4 +1,4 @@
-#include "manual_parts.h"
+#include "manual_sections.h"
 
 #include "family_text_facts.h"
 #include "polish_list.h"
@@ -12,7 +12,7 @@ namespace ubrr {
 namespace {
 
 constexpr std::string_view kNotice =
-    ".\\\" Written by ubrr_manual_parts; change what it is made from and run the\n"
+    ".\\\" Written by ubrr_manual_sections; change what it is made from and run the\n"
     ".\\\" ubrr_manual_update target, not this file.\n";
 
 // roff's hyphen for each '-', so that options and names are not broken or

@@ -1,11 +1,11 @@
-// Writes the parts of the manual page made from the synopsis and the
+// Writes the sections of the manual page made from the synopsis and the
 // families, or with --check tells whether those in a directory are what it
 // would write.
 #include "kept_files.h"
-#include "manual_parts.h"
+#include "manual_sections.h"
 
 int main(int argc, char** argv) {
     return ubrr::WriteOrCheckKeptFiles(
-        argc, argv, {"ubrr_manual_parts", "składni ani rodzinom", "ubrr_manual_update"},
+        argc, argv, {"ubrr_manual_sections", "składni ani rodzinom", "ubrr_manual_update"},
         {{"synopsis.man", ubrr::ManualSynopsis}, {"families.man", ubrr::ManualFamilyItems}});
 }

@@ -4,7 +4,7 @@
 
 namespace ubrr {
 
-// The parts of the manual page made from the program's own data, in roff:
+// The sections of the manual page made from the program's own data, in roff:
 // the SYNOPSIS from kSynopsis, and an item for each family with its chips,
 // decode fields and header prefix from its descriptor.
 std::string ManualSynopsis();
