@@ -102,8 +102,11 @@ std::string ReadFamily(ArgumentReading& reading, const GivenOption& given) {
         for (const FamilyName& name : reading.families->names()) {
             names.push_back(name.name);
         }
-        return Refusal(given, "nieznana rodzina USART (ubrr --family list pokazuje nazwy)") +
-               MeantSuffix(given.value, names);
+        // The name meant, when one is close, before the way to see them all.
+        const std::optional<std::string_view> meant = NearestWord(given.value, names);
+        return Refusal(given, "nieznana rodzina USART (" +
+                                  (meant ? "czy chodziło o " + std::string(*meant) + "? " : "") +
+                                  "ubrr --family list pokazuje nazwy)");
     }
     reading.request.family = family;
     return "";

@@ -82,7 +82,7 @@ BAD_ARGUMENTS = [
     (["16MHz", "--family", "atmega9999"], "--family „atmega9999”: nieznana rodzina USART "
                                           "(ubrr --family list pokazuje nazwy)"),
     (["16MHz", "--family", "stm23"], "--family „stm23”: nieznana rodzina USART "
-                                     "(ubrr --family list pokazuje nazwy) (czy chodziło o stm32?)"),
+                                     "(czy chodziło o stm32? ubrr --family list pokazuje nazwy)"),
     (["decode", "20MHz", "63", "--family", "baud16"],
      "BAUD „63”: w trybie asynchronicznym najmniej 64"),
     (["decode", "8MHz", "4096"], "UBRR „4096”: największa wartość to 4095"),

@@ -49,7 +49,11 @@ TEST(SpellingSuggestion, OnlyANearWordIsSuggestedAndTheFirstNearestWins) {
 // Each kind of name mistyped, the message with what was meant; and words
 // too far from any name, the message as it was.
 TEST(SpellingSuggestion, EveryMessageForAnUnknownNameSuggestsTheNearest) {
-    const std::string family = ": nieznana rodzina USART (ubrr --family list pokazuje nazwy)";
+    const auto family = [](std::string_view meant) {
+        return ": nieznana rodzina USART (" +
+               (meant.empty() ? "" : "czy chodziło o " + std::string(meant) + "? ") +
+               "ubrr --family list pokazuje nazwy)";
+    };
     const struct {
         std::vector<std::string> arguments;
         std::string error;
@@ -59,11 +63,9 @@ TEST(SpellingSuggestion, EveryMessageForAnUnknownNameSuggestsTheNearest) {
         {{"16MHz", "--peer-eror", "0"},
          "nieznana opcja „--peer-eror” (czy chodziło o --peer-error?)"},
         {{"--HELP"}, "nieznana opcja „--HELP” (czy chodziło o --help?)"},
-        {{"16MHz", "--family", "stm23"}, "--family „stm23”" + family + " (czy chodziło o stm32?)"},
-        {{"16MHz", "--family", "atmega328pp"},
-         "--family „atmega328pp”" + family + " (czy chodziło o atmega328p?)"},
-        {{"16MHz", "--family", "ATtiny1641"},
-         "--family „ATtiny1641”" + family + " (czy chodziło o attiny1614?)"},
+        {{"16MHz", "--family", "stm23"}, "--family „stm23”" + family("stm32")},
+        {{"16MHz", "--family", "atmega328pp"}, "--family „atmega328pp”" + family("atmega328p")},
+        {{"16MHz", "--family", "ATtiny1641"}, "--family „ATtiny1641”" + family("attiny1614")},
         {{"decode", "8MHz", "12", "--mode", "doubel"},
          "--mode „doubel”: rodzina classic nie ma takiego trybu (jej tryby: normal, double) "
          "(czy chodziło o double?)"},
@@ -79,8 +81,8 @@ TEST(SpellingSuggestion, EveryMessageForAnUnknownNameSuggestsTheNearest) {
         // Nothing near: no guess.
         {{"16MHz", "--frobnicate"}, "nieznana opcja „--frobnicate” (ubrr --help pokazuje użycie)"},
         {{"16MHz", "-x"}, "nieznana opcja „-x” (ubrr --help pokazuje użycie)"},
-        {{"16MHz", "--family", "atmega9999"}, "--family „atmega9999”" + family},
-        {{"16MHz", "--family", ""}, "--family „”" + family},
+        {{"16MHz", "--family", "atmega9999"}, "--family „atmega9999”" + family("")},
+        {{"16MHz", "--family", ""}, "--family „”" + family("")},
         {{"16MHz", "--peer", "8MHz,pl011,double"},
          "--peer „8MHz,pl011,double”: rodzina pl011 nie ma trybu „double”"},
     };
