@@ -43,6 +43,7 @@ inline constexpr PolishReceiverSource kPolishReceiverSources[] = {
     {"picuart", kMicrochipSampling},
     {"esp32", kEspressifNothing},
     {"esp32c3", kEspressifNothing},
+    {"esp8266", kEspressifNothing},
     {"nrf52", kNordicNothing},
     {"nrf52-uart", kNordicNothing},
     {"msp430", "TI nie podaje tolerancji odbiornika, tylko wzory błędu bitu (kolumny z "
