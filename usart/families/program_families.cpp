@@ -15,6 +15,7 @@ const UsartFamily& PicFamily();
 const UsartFamily& PicUartFamily();
 const UsartFamily& Esp32Family();
 const UsartFamily& Esp32LaterFamily();
+const UsartFamily& Esp8266Family();
 const UsartFamily& Mcs51Family();
 const UsartFamily& Mcs52Timer2Family();
 const UsartFamily& Nrf52UarteFamily();
@@ -25,8 +26,8 @@ const FamilyList& ProgramFamilies() {
     static const FamilyList families(
         {&ClassicFamily(), &Baud16Family(), &XmegaFamily(), &Stm32Family(), &Stm32F1Family(),
          &Stm32LpuartFamily(), &SamdFamily(), &Pl011Family(), &PicFamily(), &PicUartFamily(),
-         &Esp32Family(), &Esp32LaterFamily(), &Nrf52UarteFamily(), &Nrf52UartFamily(),
-         &Msp430Family(), &Mcs51Family(), &Mcs52Timer2Family()});
+         &Esp32Family(), &Esp32LaterFamily(), &Esp8266Family(), &Nrf52UarteFamily(),
+         &Nrf52UartFamily(), &Msp430Family(), &Mcs51Family(), &Mcs52Timer2Family()});
     return families;
 }
 

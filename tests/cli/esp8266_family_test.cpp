@@ -1,0 +1,122 @@
+#include "program_run.h"
+
+#include <gtest/gtest.h>
+
+namespace ubrr {
+namespace {
+
+// APB 80 MHz, 115200 bit/s: 80000000 / 115200 = 694.4, UART_CLKDIV 694, a
+// whole divider with no fraction. Espressif publishes no receiver figure, so
+// the table says so and only --tolerance gives a verdict, as for the ESP32.
+TEST(Esp8266Family, RateTableStatesWhereItsVerdictComesFrom) {
+    const CliRun unjudged = RunProgram({"80MHz", "115200", "--family", "esp8266"});
+    EXPECT_EQ(unjudged.exitCode, 1);
+    EXPECT_EQ(unjudged.err, "");
+    EXPECT_EQ(unjudged.out,
+              "Zegar: 80000000 Hz, USART esp8266, ramka: 8 bitów danych i parzystości\n"
+              "Tryb normalny: 76.294…80000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
+              "Błąd w tolerancji: normalny brak danych (podaj --tolerance)\n"
+              "Odbiornik: Espressif nie podaje tolerancji ani próbkowania odbiornika; ocenia\n"
+              "  tylko --tolerance\n"
+              "\n"
+              "Żądana  Tryb      CLKDIV    Uzyskana  Błąd %  Werdykt\n"
+              "115200  normalny     694  115273.775  +0.064  bez danych odbiornika\n");
+    const CliRun judged =
+        RunProgram({"80MHz", "115200", "--family", "esp8285", "--tolerance", "1", "--wide"});
+    EXPECT_EQ(judged.exitCode, 0);
+    for (const char* line :
+         {"Błąd w tolerancji: normalny -1.000…+1.000 %\n",
+          "Żądana  Tryb      CLKDIV  UART_CLKDIV    Uzyskana  Błąd %  Werdykt\n",
+          "115200  normalny     694  0x000002B6   115273.775  +0.064  w tolerancji, zalecany\n"}) {
+        EXPECT_NE(judged.out.find(line), std::string::npos) << judged.out;
+    }
+    EXPECT_EQ(judged.out.find("Odbiornik:"), std::string::npos) << judged.out;
+}
+
+// The divider's ends, UART_CLKDIV 1 (the clock itself) and 1048575, and the
+// 26 MHz crystal's clock, where no fraction narrows the error.
+TEST(Esp8266Family, DividerEnds) {
+    struct Example {
+        std::vector<std::string> arguments;
+        const char* line;
+    };
+    const Example examples[] = {
+        {{"80MHz", "1", "--family", "esp8266", "--tolerance", "1"},
+         "     1  normalny  1048575    76.294  +7529.402  poza tolerancją\n"},
+        {{"80MHz", "80M", "--family", "esp8266", "--tolerance", "1"},
+         "80000000  normalny       1  80000000.000   0.000  w tolerancji, zalecany\n"},
+        {{"26MHz", "115200", "--family", "esp8266", "--tolerance", "1"},
+         "115200  normalny     226  115044.248  -0.135  w tolerancji, zalecany\n"},
+    };
+    for (const Example& example : examples) {
+        SCOPED_TRACE(example.arguments[1]);
+        const CliRun run = RunProgram(example.arguments);
+        EXPECT_NE(run.out.find(example.line), std::string::npos) << run.out;
+    }
+}
+
+// 52 MHz is 80 MHz * 26/40: UART_CLKDIV 694 there is the boot messages'
+// 74880 bit/s setting, 74927.954 bit/s.
+TEST(Esp8266Family, DecodeReadsOneField) {
+    ExpectRuns({{{"decode", "80MHz", "0x2B6", "--family", "esp8266"},
+                 "Zegar: 80000000 Hz, CLKDIV 694, tryb normalny\n"
+                 "Rzeczywista prędkość: 115273.775 bit/s\n"
+                 "Najbliższa standardowa: 115200 bit/s, błąd +0.064 %\n"},
+                {{"decode", "52MHz", "694", "--family", "esp8285", "--mode", "normal"},
+                 "Zegar: 52000000 Hz, CLKDIV 694, tryb normalny\n"
+                 "Rzeczywista prędkość: 74927.954 bit/s\n"
+                 "Najbliższa standardowa: 76800 bit/s, błąd -2.438 %\n"}},
+               0, &CliRun::out);
+    ExpectRuns(
+        {
+            {{"decode", "80MHz", "0", "--family", "esp8266"},
+             "ubrr: CLKDIV „0”: w trybie asynchronicznym najmniej 1\n"},
+            {{"decode", "80MHz", "1048576", "--family", "esp8266"},
+             "ubrr: CLKDIV „1048576”: największa wartość to 1048575\n"},
+        },
+        2, &CliRun::err);
+}
+
+TEST(Esp8266Family, JsonTsvAndHeaderUseTheRegisterNames) {
+    const CliRun json = RunProgram({"80MHz", "115200", "--family", "esp8266", "--format", "json"});
+    EXPECT_NE(json.out.find("\"normal\": {\"clkdiv\": 694, \"clkdiv_reg\": \"0x000002B6\", "
+                            "\"actual_baud\": 115273.775, \"error_percent\": 0.064, "
+                            "\"ok_low_percent\": null, \"ok_high_percent\": null, "
+                            "\"marginal_low_percent\": null, \"marginal_high_percent\": null, "
+                            "\"verdict\": \"no_receiver_figure\", \"within_tolerance\": false, "
+                            "\"usable\": false}"),
+              std::string::npos)
+        << json.out;
+    const CliRun tsv = RunProgram({"80MHz", "115200", "--family", "esp8266", "--format", "tsv"});
+    EXPECT_NE(tsv.out.find("\tmode\tclkdiv\tclkdiv_reg\tactual_baud\t"), std::string::npos)
+        << tsv.out;
+    EXPECT_NE(tsv.out.find("\tnormal\t694\t0x000002B6\t115273.775\t"), std::string::npos)
+        << tsv.out;
+    const CliRun header =
+        RunProgram({"80MHz", "115200", "--family", "esp8266", "--header", "--tolerance", "1"});
+    EXPECT_EQ(header.exitCode, 0);
+    EXPECT_NE(header.out.find("#define UART_CLKDIV 694 /* UART_CLKDIV[19:0] */\n"
+                              "#define UART_CLKDIV_REG_VALUE 0x000002B6 /* UART_CLKDIV */\n"),
+              std::string::npos)
+        << header.out;
+}
+
+// Without a receiver window no link can be judged, from either end; a
+// crystal is never reported as serving the rate.
+TEST(Esp8266Family, PeerAndCrystalsNeverClaimSuccess) {
+    ExpectRuns({{{"80MHz", "115200", "--family", "esp8266", "--peer", "16MHz,pic,brgh=1/brg16=1"},
+                 "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n"},
+                {{"16MHz", "115200", "--family", "pic", "--peer", "80MHz,esp8266,normal"},
+                 "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n"}},
+               2, &CliRun::err);
+    const CliRun crystals =
+        RunProgram({"crystals", "115200", "--family", "esp8266", "--max", "4MHz"});
+    EXPECT_EQ(crystals.exitCode, 1);
+    for (const char* line : {"   1843200  16 n  0.000  bez danych odbiornika, 0 %\n",
+                             "   4000000  35 n -0.794  bez danych odbiornika\n"}) {
+        EXPECT_NE(crystals.out.find(line), std::string::npos) << crystals.out;
+    }
+}
+
+} // namespace
+} // namespace ubrr

@@ -1,0 +1,78 @@
+#include "esp8266_uart.h"
+#include "hex_field.h"
+#include "usart_family.h"
+
+namespace ubrr {
+namespace {
+
+constexpr int kRegisterDigits = 8;
+
+std::uint32_t ClkdivOf(const UsartSetting& setting) {
+    return static_cast<std::uint32_t>(setting.fields[0]);
+}
+
+UsartSetting SettingOf(std::uint32_t clockHz, std::uint32_t clkdiv) {
+    return UsartSetting{{clkdiv}, Esp8266Rate(clockHz, clkdiv)};
+}
+
+// The ESP8266 UART (esp8266_uart.h): one whole UART_CLKDIV, one mode. As for
+// the ESP32, Espressif publishes no receiver tolerance and no sampling scheme
+// to derive one from, so the verdict is judged against --tolerance only.
+class Esp8266 final : public UsartFamily {
+  public:
+    Esp8266()
+        : UsartFamily({"esp8266",
+                       {"esp8285"},
+                       {{"CLKDIV", kEsp8266ClkdivBits, ""}},
+                       "ESP8266, ESP8285",
+                       {{"CLKDIV", kSmallestEsp8266Clkdiv, kLargestEsp8266Clkdiv, false}},
+                       // The register word beside the field, under the ESP32's keys, so
+                       // that a script reading either family finds the word to write.
+                       {{"clkdiv", "CLKDIV", true, true}, {"clkdiv_reg", "UART_CLKDIV"}},
+                       NormalModeOnly(),
+                       "UART",
+                       {},
+                       {ReceiverSourceKind::NoFigure, "Espressif", ""}}) {}
+
+    std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
+        return {std::to_string(setting.fields[0]), HexField(setting.fields[0], kRegisterDigits)};
+    }
+    HeaderMacros headerMacros(const UsartSetting& setting, std::size_t) const override {
+        const std::vector<std::string> fields = fieldTexts(setting);
+        return {{{"CLKDIV", fields[0], "UART_CLKDIV[19:0]", ""},
+                 {"CLKDIV_REG_VALUE", fields[1], "UART_CLKDIV", ""}},
+                {}};
+    }
+
+    UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
+                             int) const override {
+        return SettingOf(clockHz, ClosestEsp8266Clkdiv(clockHz, baud));
+    }
+    Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
+                         std::size_t) const override {
+        return Esp8266Rate(clockHz, ClkdivOf(setting));
+    }
+    SettingEnds settingEnds(std::size_t) const override {
+        return {UsartSetting{{kSmallestEsp8266Clkdiv}, {}},
+                UsartSetting{{kLargestEsp8266Clkdiv}, {}}};
+    }
+    ExactClockShape exactClockShape(std::size_t) const override {
+        return {1, kLargestEsp8266Clkdiv};
+    }
+
+    ReceiverModel receiver(std::size_t, const UsartSetting&, const ToleranceRule&) const override {
+        return ReceiverModel{std::nullopt, std::nullopt};
+    }
+    std::optional<UsartSetting> bestSyncSetting(std::uint32_t, std::uint32_t) const override {
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+const UsartFamily& Esp8266Family() {
+    static const Esp8266 family;
+    return family;
+}
+
+} // namespace ubrr
