@@ -256,10 +256,12 @@ class WindowEnglish(PageCase):
 
 def family_keywords():
     """Every family's keyword, as ubrr lists them: a keyword's line describes
-    its registers, a chip's names only its family."""
+    its registers, a chip's names only its family; the indented line under a
+    keyword's gives its decode fields and prefix."""
     listing = subprocess.run([UBRR, "--family", "list"], capture_output=True, text=True,
                              check=True).stdout
-    return [line.split()[0] for line in listing.splitlines() if len(line.split()) > 2]
+    return [line.split()[0] for line in listing.splitlines()
+            if len(line.split()) > 2 and not line[0].isspace()]
 
 
 # The field tool's inputs by name, and the arguments that ubrr gets for them:
@@ -328,6 +330,14 @@ class FieldTool(PageCase):
         self.assertEqual(shown, {"output": expected.stdout, "messages": expected.stderr,
                                  "exit": expected.returncode})
         return shown
+
+    def test_family_suggestions_are_the_names_family_takes(self):
+        listing = ubrr(["--family", "list"], polish=False).stdout
+        names = [line.split()[0] for line in listing.splitlines()
+                 if line.strip() and not line[0].isspace()]
+        shown = self.driver.execute_script(
+            "return [...document.getElementById('field-families').options].map(o => o.value);")
+        self.assertEqual(shown, names)
 
     def test_grid_as_json_equals_the_command_line(self):
         cases = FIELD_GRID + [

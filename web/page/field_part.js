@@ -28,12 +28,13 @@ class FieldPart {
     return this.form.elements[name].checked;
   }
 
-  // The names that --family takes, for the field's suggestions.
+  // The names that --family takes, for the field's suggestions: the first
+  // word of each line but the indented ones, which describe the line above.
   fillFamilies() {
     const list = runUbrr(this.core, ["--family", "list"], this.decimalMark);
     const options = list.output
       .split("\n")
-      .filter((line) => line.trim())
+      .filter((line) => line.trim() && !/^\s/.test(line))
       .map((line) => {
         const option = document.createElement("option");
         option.value = line.split(/\s+/)[0];
