@@ -83,13 +83,14 @@ int AnswerRates(const Request& request, std::ostream& out, std::ostream& err, ch
     return exitCode;
 }
 
-int AnswerDecode(const Request& request, std::ostream& out, char decimalMark) {
+int AnswerDecode(const Request& request, std::ostream& out, char decimalMark,
+                 const ShownWidth& shownWidth) {
     const DecodeReport report = DecodeSetting(*request.family, request.clockHz,
                                               request.registerSetting, request.decodeMode);
     if (request.output == OutputKind::Json) {
         WriteDecodeJson(out, report);
     } else {
-        WriteDecodeText(out, report, decimalMark);
+        WriteDecodeText(out, report, decimalMark, shownWidth);
     }
     return kExitSuccess;
 }
@@ -114,7 +115,7 @@ int Answer(const Request& request, std::ostream& out, std::ostream& err, char de
            const ShownWidth& shownWidth) {
     switch (request.command) {
     case Command::Decode:
-        return AnswerDecode(request, out, decimalMark);
+        return AnswerDecode(request, out, decimalMark, shownWidth);
     case Command::Crystals:
         return AnswerCrystals(request, out, decimalMark, shownWidth);
     case Command::Rates:

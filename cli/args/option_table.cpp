@@ -171,9 +171,16 @@ std::string ReadOutput(ArgumentReading& reading, const GivenOption& given) {
     return given.value.empty() ? "opcja " + given.spelling + " wymaga nazwy pliku" : "";
 }
 
+// Above -100 %: the other end would not transmit at 0 bit/s.
 std::string ReadPeerError(ArgumentReading& reading, const GivenOption& given) {
-    return TakePercent(reading.request.peer.errorPercent, ParseSignedPercent(given.value), given,
-                       "podaj błąd drugiej strony w procentach, od -100 do 100, np. 0 albo -2.1");
+    ParsedPercent parsed = ParseSignedPercent(given.value);
+    if (parsed.problem == PercentProblem::None && parsed.value.negative &&
+        CompareMagnitudes(parsed.value, Fraction{false, 100, 1}) >= 0) {
+        parsed = ParsedPercent{{}, PercentProblem::OutOfRange};
+    }
+    return TakePercent(reading.request.peer.errorPercent, parsed, given,
+                       "podaj błąd drugiej strony w procentach, większy od -100 i nie większy "
+                       "niż 100, np. 0 albo -2.1");
 }
 
 std::string ReadPeer(ArgumentReading& reading, const GivenOption& given) {

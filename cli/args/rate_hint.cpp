@@ -11,14 +11,26 @@ namespace {
 // Up to this many rates are named; more are counted.
 constexpr std::size_t kRatesNamed = 4;
 
-bool AboveReach(const Request& request, std::uint64_t baud) {
-    return baud * FastestDivider(*request.family) > request.clockHz;
+// Whether `baud` is faster than the fastest setting of every mode of the
+// family gives at the clock: the family's own divider, exactly (the STM32's
+// 16, the PL011's 16, the 8051's 32), not clock / 8.
+bool AboveReach(const UsartFamily& family, std::uint32_t clockHz, std::uint32_t baud) {
+    const Fraction wanted{false, baud, 1};
+    for (std::size_t mode = 0; mode < family.facts().modes.size(); ++mode) {
+        const Fraction fastest =
+            family.settingRate(clockHz, family.settingEnds(mode).fastest, mode);
+        if (Compare(wanted, fastest) <= 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
-std::vector<std::uint32_t> RatesAboveReach(const Request& request) {
+// The rates of `request` above the reach of `family` at the request's clock.
+std::vector<std::uint32_t> RatesAboveReach(const Request& request, const UsartFamily& family) {
     std::vector<std::uint32_t> above;
     for (const std::uint32_t baud : request.bauds) {
-        if (AboveReach(request, baud)) {
+        if (AboveReach(family, request.clockHz, baud)) {
             above.push_back(baud);
         }
     }
@@ -63,14 +75,16 @@ bool ShellWord(const std::string& text) {
 
 // The command the program reads from `operands`, when they can be typed as
 // they stand, the program accepts them and every rate of theirs is within
-// the clock's reach; else nothing.
-std::optional<std::string> AcceptedCommand(const std::vector<std::string>& operands) {
+// the clock's reach for `family`, the one the options (to be added by hand)
+// name; else nothing.
+std::optional<std::string> AcceptedCommand(const std::vector<std::string>& operands,
+                                           const UsartFamily& family) {
     if (!std::all_of(operands.begin(), operands.end(), ShellWord)) {
         return std::nullopt;
     }
     const CommandLine suggested = ParseCommandLine(operands);
     if (!suggested.error.empty() || suggested.request.command != Command::Rates ||
-        !RatesAboveReach(suggested.request).empty()) {
+        !RatesAboveReach(suggested.request, family).empty()) {
         return std::nullopt;
     }
     std::string command = "ubrr";
@@ -86,13 +100,13 @@ std::optional<std::string> LikelyMeant(const Request& request) {
     if (EndsInDigit(request.clockText)) {
         std::vector<std::string> withUnit{request.clockText + "MHz"};
         withUnit.insert(withUnit.end(), request.baudTexts.begin(), request.baudTexts.end());
-        if (const std::optional<std::string> command = AcceptedCommand(withUnit)) {
+        if (const std::optional<std::string> command = AcceptedCommand(withUnit, *request.family)) {
             return "czy brakuje jednostki: " + *command + "?";
         }
     }
     if (request.baudTexts.size() == 1) {
         if (const std::optional<std::string> command =
-                AcceptedCommand({request.baudTexts.front(), request.clockText})) {
+                AcceptedCommand({request.baudTexts.front(), request.clockText}, *request.family)) {
             return "czy argumenty są zamienione: " + *command + "?";
         }
     }
@@ -102,7 +116,7 @@ std::optional<std::string> LikelyMeant(const Request& request) {
 } // namespace
 
 std::optional<std::string> ImplausibleRateWarning(const Request& request) {
-    const std::vector<std::uint32_t> above = RatesAboveReach(request);
+    const std::vector<std::uint32_t> above = RatesAboveReach(request, *request.family);
     if (above.empty()) {
         return std::nullopt;
     }

@@ -25,6 +25,10 @@ const PolishRuleMessage* FindPolishRuleMessage(std::string_view rule) {
     return FindEntry(kPolishRuleMessages, rule, &PolishRuleMessage::rule);
 }
 
+const PolishReadNote* FindPolishReadNote(std::string_view note) {
+    return FindEntry(kPolishReadNotes, note, &PolishReadNote::note);
+}
+
 const PolishDocument* FindPolishDocument(std::string_view id) {
     return FindEntry(kPolishDocuments, id, &PolishDocument::id);
 }

@@ -80,11 +80,24 @@ inline constexpr PolishRuleMessage kPolishRuleMessages[] = {
     {"stm32-brr3-set-at-over8", "BRR {0}: przy OVER8=1 bit BRR[3] musi być zerem"},
     {"fbrd-at-largest-ibrd", "UARTIBRD 65535 wymaga UARTFBRD 0 (dzielnik najwyżej 65535)"},
     {"spbrg-8-bit", "SPBRG {0}: z BRG16=0 (tylko SPBRGL) największa wartość to 255"},
-    {"baudrate-low-12-bits", "BAUDRATE {0}: generator czyta tylko bity 31:12, więc wartość musi "
-                             "być wielokrotnością 0x1000"},
     {"ucbr-below-3-at-ucos16-0",
      "UCBRx {0}: przy UCOS16=0 najmniejsza wartość to 3 (szybkość najwyżej 1/3 BRCLK)"},
     {"ucbrf-at-ucos16-0", "UCBRFx {1}: przy UCOS16=0 UCBRFx musi być zerem"},
+};
+
+// decode's note on a setting that does not run as written, by the note's id
+// (FamilyFacts::readNotes). In the text, {written} stands for the first field
+// as given and {read} for it as the generator reads it, as the family writes
+// them.
+struct PolishReadNote {
+    std::string_view note;
+    std::string_view text;
+};
+
+inline constexpr PolishReadNote kPolishReadNotes[] = {
+    {"baudrate-bits-11-0-ignored",
+     "generator czyta tylko bity 31:12 rejestru BAUDRATE, bity 11:0 pomija: {written} działa "
+     "jak {read}"},
 };
 
 // A receiver's document by the id a row names, as the sentence of its kind
@@ -108,6 +121,8 @@ inline constexpr PolishDocument kPolishDocuments[] = {
 
 // The rule's message, or none for an id the catalog lacks.
 const PolishRuleMessage* FindPolishRuleMessage(std::string_view rule);
+// The note's text, or none for an id the catalog lacks.
+const PolishReadNote* FindPolishReadNote(std::string_view note);
 // The document's name, or none for an id the catalog lacks.
 const PolishDocument* FindPolishDocument(std::string_view id);
 

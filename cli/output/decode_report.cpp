@@ -1,19 +1,50 @@
 #include "decode_report.h"
 
+#include "polish_catalog.h"
 #include "register_fields.h"
 #include "report_fields.h"
+#include "text_table.h"
 
 namespace ubrr {
+namespace {
 
-void WriteDecodeText(std::ostream& out, const DecodeReport& report, char decimalMark) {
+// The catalog's text of the report's note, the first field as given and as
+// read filled in: "generator czyta tylko bity 31:12, więc bity 11:0 pomija:
+// 0x0EBEDFA4 działa jak 0x0EBED000".
+std::string NoteText(const DecodeReport& report) {
+    const PolishReadNote* known = FindPolishReadNote(report.note);
+    const std::string written = report.family->fieldTexts(report.written).front();
+    const std::string read = report.family->fieldTexts(report.setting).front();
+    if (known == nullptr) {
+        return std::string(report.note) + ": " + written + " -> " + read;
+    }
+    std::string text(known->text);
+    const auto fill = [&text](std::string_view name, const std::string& value) {
+        const std::size_t at = text.find(name);
+        if (at != std::string::npos) {
+            text.replace(at, name.size(), value);
+        }
+    };
+    fill("{written}", written);
+    fill("{read}", read);
+    return text;
+}
+
+} // namespace
+
+void WriteDecodeText(std::ostream& out, const DecodeReport& report, char decimalMark,
+                     const ShownWidth& shownWidth) {
     const UsartFamily& family = *report.family;
     const std::vector<SettingField> fields = family.facts().settingFields;
     out << "Zegar: " << report.clockHz << " Hz";
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        out << ", " << fields[i].name << ' ' << report.setting.fields[i];
+        out << ", " << fields[i].name << ' ' << report.written.fields[i];
     }
-    out << ", tryb " << ModeName(family, report.mode) << '\n'
-        << "Rzeczywista prędkość: " << RateText(report.setting.actualRate, decimalMark)
+    out << ", tryb " << ModeName(family, report.mode) << '\n';
+    if (!report.note.empty()) {
+        out << WrappedText("Uwaga: ", NoteText(report), kLineWidth, shownWidth);
+    }
+    out << "Rzeczywista prędkość: " << RateText(report.setting.actualRate, decimalMark)
         << " bit/s\n"
         << "Najbliższa standardowa: " << report.nearest.rate << " bit/s, błąd "
         << PercentText(report.nearest.errorPercent, decimalMark, true) << " %\n";
@@ -23,8 +54,14 @@ void WriteDecodeJson(std::ostream& out, const DecodeReport& report) {
     const UsartFamily& family = *report.family;
     out << "{\"family\": \"" << family.facts().keyword << "\", \"clock_hz\": " << report.clockHz
         << ", \"mode\": \"" << ModeKey(family, report.mode) << "\", "
-        << JsonSettingMembers(family, report.setting)
-        << ", \"nearest_baud\": " << report.nearest.rate
+        << JsonSettingMembers(family, report.setting);
+    if (!report.note.empty()) {
+        // The setting's members are those of the setting that runs; the
+        // value as given and why it differs follow.
+        out << ", \"written\": \"" << family.fieldTexts(report.written).front()
+            << "\", \"note\": \"" << report.note << '"';
+    }
+    out << ", \"nearest_baud\": " << report.nearest.rate
         << ", \"error_percent\": " << PercentText(report.nearest.errorPercent, '.', false) << "}\n";
 }
 

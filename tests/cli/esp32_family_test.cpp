@@ -64,7 +64,12 @@ TEST(Esp32Family, DecodeReadsBothFields) {
                 {{"decode", "80MHz", "1048575", "15", "--family", "esp32", "--mode", "normal"},
                  "Zegar: 80000000 Hz, CLKDIV 1048575, CLKDIV_FRAG 15, tryb normalny\n"
                  "Rzeczywista prędkość: 76.294 bit/s\n"
-                 "Najbliższa standardowa: 300 bit/s, błąd -74.569 %\n"}},
+                 "Najbliższa standardowa: 110 bit/s, błąd -30.642 %\n"},
+                // 921600 is in decode's list, not the default one.
+                {{"decode", "80MHz", "86", "13", "--family", "esp32"},
+                 "Zegar: 80000000 Hz, CLKDIV 86, CLKDIV_FRAG 13, tryb normalny\n"
+                 "Rzeczywista prędkość: 921526.278 bit/s\n"
+                 "Najbliższa standardowa: 921600 bit/s, błąd -0.008 %\n"}},
                0, &CliRun::out);
     ExpectRuns(
         {

@@ -65,7 +65,7 @@ TEST(Esp8266Family, DecodeReadsOneField) {
                 {{"decode", "52MHz", "694", "--family", "esp8285", "--mode", "normal"},
                  "Zegar: 52000000 Hz, CLKDIV 694, tryb normalny\n"
                  "Rzeczywista prędkość: 74927.954 bit/s\n"
-                 "Najbliższa standardowa: 76800 bit/s, błąd -2.438 %\n"}},
+                 "Najbliższa standardowa: 74880 bit/s, błąd +0.064 %\n"}},
                0, &CliRun::out);
     ExpectRuns(
         {

@@ -39,7 +39,7 @@ TEST(Nrf52Family, EachPeripheralItsOwnTableAtSixteenMegahertzOnly) {
                  "clock_hz\tbaud\tbits\tmode\tbaudrate\tvalue_id\tactual_baud\terror_percent\t"
                  "ok_low_percent\tok_high_percent\tmarginal_low_percent\tmarginal_high_percent\t"
                  "verdict\twithin_tolerance\tusable\trecommended\tfamily\n"
-                 "32000000\t115200\t8\tnormal\t0x00EBF000\t\t115523.466\t0.281\t\t\t\t"
+                 "32000000\t115200\t8\tnormal\t0x00EBB000\t\t115107.914\t-0.080\t\t\t\t"
                  "\tno_receiver_figure\tfalse\tfalse\ttrue\tnrf52\n"}},
                1, &CliRun::out);
 }
@@ -50,10 +50,31 @@ TEST(Nrf52Family, DecodeHeaderAndPeer) {
                  "Rzeczywista prędkość: 115942.029 bit/s\n"
                  "Najbliższa standardowa: 115200 bit/s, błąd +0.644 %\n"}},
                0, &CliRun::out);
+    // The generator reads bits 31:12 only (Nordic, DevZone): the value runs
+    // without bits 11:0, and decode says so.
     ExpectRuns({{{"decode", "16MHz", "0x0EBEDFA4", "--family", "nrf52"},
-                 "ubrr: BAUDRATE „0x0EBEDFA4”: generator czyta tylko bity 31:12, więc wartość "
-                 "musi być wielokrotnością 0x1000\n"},
-                {{"decode", "16MHz", "0x10001000", "--family", "nrf52-uart"},
+                 "Zegar: 16000000 Hz, BAUDRATE 247390116, tryb normalny\n"
+                 "Uwaga: generator czyta tylko bity 31:12 rejestru BAUDRATE, bity 11:0 pomija:\n"
+                 "  0x0EBEDFA4 działa jak 0x0EBED000\n"
+                 "Rzeczywista prędkość: 941176.471 bit/s\n"
+                 "Najbliższa standardowa: 921600 bit/s, błąd +2.124 %\n"},
+                {{"decode", "16MHz", "0x0EBEDFA4", "--family", "nrf52", "--format", "json"},
+                 "{\"family\": \"nrf52\", \"clock_hz\": 16000000, \"mode\": \"normal\", "
+                 "\"baudrate\": \"0x0EBED000\", \"value_id\": \"\", \"actual_baud\": 941176.471, "
+                 "\"written\": \"0x0EBEDFA4\", \"note\": \"baudrate-bits-11-0-ignored\", "
+                 "\"nearest_baud\": 921600, \"error_percent\": 2.124}\n"},
+                // A table's value at the table's clock has its name; elsewhere not.
+                {{"decode", "16MHz", "0x01D60000", "--family", "nrf52", "--format", "json"},
+                 "{\"family\": \"nrf52\", \"clock_hz\": 16000000, \"mode\": \"normal\", "
+                 "\"baudrate\": \"0x01D60000\", \"value_id\": \"Baud115200\", "
+                 "\"actual_baud\": 115107.914, \"nearest_baud\": 115200, "
+                 "\"error_percent\": -0.080}\n"},
+                {{"decode", "32MHz", "0x0013B000", "--family", "nrf52", "--format", "json"},
+                 "{\"family\": \"nrf52\", \"clock_hz\": 32000000, \"mode\": \"normal\", "
+                 "\"baudrate\": \"0x0013B000\", \"value_id\": \"\", \"actual_baud\": 9615.385, "
+                 "\"nearest_baud\": 9600, \"error_percent\": 0.160}\n"}},
+               0, &CliRun::out);
+    ExpectRuns({{{"decode", "16MHz", "0x10001000", "--family", "nrf52-uart"},
                  "ubrr: BAUDRATE „0x10001000”: największa wartość to 268435456\n"}},
                2, &CliRun::err);
     const CliRun header =
@@ -78,6 +99,53 @@ TEST(Nrf52Family, DecodeHeaderAndPeer) {
     EXPECT_EQ(ownWindow.exitCode, 2);
     EXPECT_EQ(ownWindow.err,
               "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n");
+}
+
+// A table's name belongs to the table's own rate at 16 MHz only: the same
+// value for another rate or at another clock is worked out, in the table,
+// the scripts' formats and the header.
+TEST(Nrf52Family, ValueIdOnlyForTheTablesOwnRateAtSixteenMegahertz) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* line; // of the table
+    };
+    const Case cases[] = {
+        {{"8MHz", "600", "--family", "nrf52"},
+         "   600  normalny  0x0004F000  wyliczona   602.727  +0.455  bez danych odbiornika\n"},
+        {{"32MHz", "9600", "--family", "nrf52"},
+         "  9600  normalny  0x0013B000  wyliczona  9615.385  +0.160  bez danych odbiornika\n"},
+        // 1203 bit/s at 16 MHz is nearest to Baud1200's value, not Baud1200.
+        {{"16MHz", "1203", "--family", "nrf52"},
+         "  1203  normalny  0x0004F000  wyliczona  1205.455  +0.204  bez danych odbiornika\n"},
+        {{"16MHz", "1200", "--family", "nrf52"},
+         "  1200  normalny  0x0004F000  Baud1200  1205.455  +0.455  bez danych odbiornika\n"},
+        {{"8MHz", "600", "--family", "nrf52", "--format", "tsv"},
+         "8000000\t600\t8\tnormal\t0x0004F000\t\t602.727\t"},
+        {{"8MHz", "600", "--family", "nrf52", "--format", "json"},
+         "\"baudrate\": \"0x0004F000\", \"value_id\": \"\", "},
+        {{"8MHz", "600", "--family", "nrf52", "--tolerance", "1", "--header"},
+         "#define UARTE_BAUDRATE 0x0004F000\n"},
+        {{"16MHz", "1200", "--family", "nrf52", "--tolerance", "1", "--header"},
+         "#define UARTE_BAUDRATE 0x0004F000 /* Baud1200 */\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
+        const CliRun run = RunProgram(c.arguments);
+        EXPECT_EQ(run.err, "");
+        EXPECT_NE(run.out.find(c.line), std::string::npos) << run.out;
+    }
+}
+
+// The two wrong choices a stress test found: the nearest by the model.
+TEST(Nrf52Family, NearestValueByTheModel) {
+    const CliRun exact = RunProgram({"16MHz", "800000", "--family", "nrf52"});
+    EXPECT_NE(exact.out.find("800000  normalny  0x0CCCC000  wyliczona  800000.000   0.000"),
+              std::string::npos)
+        << exact.out;
+    const CliRun offClock = RunProgram({"15.99MHz", "250000", "--family", "nrf52"});
+    EXPECT_NE(offClock.out.find("250000  normalny  0x04000000  wyliczona  249843.750  -0.063"),
+              std::string::npos)
+        << offClock.out;
 }
 
 // A crystal's cell writes BAUDRATE as the rate table does, in hexadecimal.

@@ -126,7 +126,11 @@ BAD_ARGUMENTS = [
      "--peer „16MHz,double,normal”: dwa tryby, a dozwolony jeden: "
      "ZEGAR[,rodzina][,normal|double]"),
     (["16MHz", "--peer-error", "-101"], "--peer-error „-101”: podaj błąd drugiej strony w "
-                                        "procentach, od -100 do 100, np. 0 albo -2.1"),
+                                        "procentach, większy od -100 i nie większy niż 100, np. "
+                                        "0 albo -2.1"),
+    (["16MHz", "--peer-error", "-100"], "--peer-error „-100”: podaj błąd drugiej strony w "
+                                        "procentach, większy od -100 i nie większy niż 100, np. "
+                                        "0 albo -2.1"),
     (["16MHz", "--peer-error", "0", "--peer", "8MHz"], "opcje --peer i --peer-error wykluczają się"),
     (["16MHz", "--peer-window", "-4,3.9"], "--peer-window wymaga --peer albo --peer-error"),
     (["16MHz", "--peer-error", "0", "--peer-window", "4,3.9"],

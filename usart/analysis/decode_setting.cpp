@@ -8,8 +8,11 @@ DecodeReport DecodeSetting(const UsartFamily& family, std::uint32_t clockHz,
     report.family = &family;
     report.clockHz = clockHz;
     report.mode = mode;
-    report.setting = setting;
-    report.setting.actualRate = family.settingRate(clockHz, setting, mode);
+    report.written = setting;
+    const ReadSetting read = family.readSetting(clockHz, setting, mode);
+    report.setting = read.setting;
+    report.note = read.note;
+    report.setting.actualRate = family.settingRate(clockHz, report.setting, mode);
     report.nearest = NearestStandardRate(report.setting.actualRate);
     return report;
 }

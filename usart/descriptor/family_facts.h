@@ -94,6 +94,9 @@ struct FamilyFacts {
     // (UsartFamily::settingDetails gives them): the MSP430's worst bit
     // errors. Most families have none.
     std::vector<FieldColumn> detailColumns = {};
+    // The notes that readSetting may give decode when a setting does not run
+    // as written (the nRF52's ignored BAUDRATE[11:0]). Most families have none.
+    std::vector<std::string_view> readNotes = {};
 };
 
 } // namespace ubrr

@@ -83,6 +83,14 @@ struct ExactClockShape {
     std::uint64_t addedParts = 0; // 0: a divider
 };
 
+// A setting as the generator reads it, for decode: the setting that runs and,
+// when it is not the one written, the id of the family's note that says why
+// (FamilyFacts::readNotes; a front end's catalog has its text).
+struct ReadSetting {
+    UsartSetting setting;
+    std::string_view note; // empty: the setting runs as written
+};
+
 // A family of USART baud-rate generators, described once: everything the
 // library and the front ends know of a family comes from here. What it is
 // comes as data, its row (family_facts.h); what it computes, from the few
@@ -129,6 +137,14 @@ class UsartFamily {
     // with rules between fields names them by the ids of its row.
     virtual SettingProblem checkSetting(const UsartSetting& setting, std::size_t mode,
                                         int frameBits) const;
+    // A setting that checkSetting accepts as the generator reads it at a
+    // clock, for decode. By default the setting itself: most generators read
+    // every bit of their fields. The nRF52 reads BAUDRATE[31:12] only, and
+    // names its table's values at the table's clock.
+    virtual ReadSetting readSetting(std::uint32_t /*clockHz*/, const UsartSetting& written,
+                                    std::size_t /*mode*/) const {
+        return {written, {}};
+    }
     // The asynchronous rate of a setting that checkSetting accepts.
     virtual Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
                                  std::size_t mode) const = 0;

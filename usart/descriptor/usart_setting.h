@@ -16,7 +16,9 @@ inline constexpr std::size_t kMostSettingFields = 3;
 
 // One baud-rate setting of a family: its fields in the order its descriptor
 // names them (UsartFamily::settingFields), and the rate it gives. Fields the
-// family does not have stay 0.
+// family does not have stay 0, unless its descriptor notes there where a
+// setting it chose comes from (the nRF52's table rate, for its Value ID);
+// decode reads and the writers show only the family's own fields.
 struct UsartSetting {
     std::array<std::int64_t, kMostSettingFields> fields{};
     Fraction actualRate;

@@ -7,6 +7,29 @@ namespace {
 
 constexpr std::uint64_t kTwoTo32 = std::uint64_t{1} << 32;
 constexpr int kStepBits = 12;
+// N = floor(2^32 / value) = floor(2^20 / k) for value = k * 0x1000.
+constexpr std::uint64_t kTwoTo20 = std::uint64_t{1} << (32 - kStepBits);
+constexpr std::uint64_t kFewestSteps = kNrf52SmallestValue >> kStepBits; // 1
+constexpr std::uint64_t kMostSteps = kNrf52LargestValue >> kStepBits;    // 65536
+
+std::uint64_t CyclesOfSteps(std::uint64_t steps) {
+    return kTwoTo20 / steps;
+}
+
+// |f / n - baud| * n * m compared with the same of m: whether n's rate is
+// nearer to `baud` than m's, exactly.
+int CompareDistances(std::uint32_t clockHz, std::uint32_t baud, std::uint64_t n, std::uint64_t m) {
+    const auto distance = [&](std::uint64_t cycles) {
+        const UInt128 rateTimesCycles = clockHz;
+        const UInt128 baudTimesCycles = UInt128{baud} * cycles;
+        return rateTimesCycles > baudTimesCycles ? rateTimesCycles - baudTimesCycles
+                                                 : baudTimesCycles - rateTimesCycles;
+    };
+    // distance(n) / n against distance(m) / m.
+    const UInt128 left = distance(n) * m;
+    const UInt128 right = distance(m) * n;
+    return left < right ? -1 : (left > right ? 1 : 0);
+}
 
 } // namespace
 
@@ -55,7 +78,7 @@ const std::vector<Nrf52TableRow>& Nrf52Table(Nrf52Peripheral peripheral) {
 }
 
 Fraction Nrf52Rate(std::uint32_t clockHz, std::uint32_t value) {
-    const std::uint64_t cyclesPerBit = kTwoTo32 / value;
+    const std::uint64_t cyclesPerBit = kTwoTo32 / Nrf52ReadValue(value);
     return Fraction{false, clockHz, cyclesPerBit};
 }
 
@@ -66,6 +89,32 @@ std::uint32_t Nrf52RuleValue(std::uint32_t clockHz, std::uint32_t baud) {
     const std::uint64_t value =
         std::clamp<std::uint64_t>(steps << kStepBits, kNrf52SmallestValue, kNrf52LargestValue);
     return static_cast<std::uint32_t>(value);
+}
+
+std::uint32_t Nrf52NearestValue(std::uint32_t clockHz, std::uint32_t baud) {
+    // The smallest k whose N is at most floor(f / baud), so at most f / baud:
+    // N(k) <= q  <=>  2^20 / k < q + 1  <=>  k > 2^20 / (q + 1). Its rate is
+    // at or above `baud`; k - 1 gives the next N up, the first rate below.
+    const std::uint64_t q = clockHz / baud;
+    const std::uint64_t faster = kTwoTo20 / (q + 1) + 1;
+    std::uint64_t steps = 0;
+    if (faster > kMostSteps) {
+        steps = kMostSteps; // even N = 16 is slower than `baud`
+    } else if (faster == kFewestSteps) {
+        steps = kFewestSteps; // even N = 2^20 is faster
+    } else {
+        const std::uint64_t slower = faster - 1;
+        // Equally far off, the slower rate.
+        steps = CompareDistances(clockHz, baud, CyclesOfSteps(faster), CyclesOfSteps(slower)) < 0
+                    ? faster
+                    : slower;
+    }
+    // Of the values with the same N, the one nearest Nordic's rule.
+    const std::uint64_t cycles = CyclesOfSteps(steps);
+    const std::uint64_t first = std::max(kTwoTo20 / (cycles + 1) + 1, kFewestSteps);
+    const std::uint64_t last = std::min(kTwoTo20 / cycles, kMostSteps);
+    const std::uint64_t rule = Nrf52RuleValue(clockHz, baud) >> kStepBits;
+    return static_cast<std::uint32_t>(std::clamp(rule, first, last) << kStepBits);
 }
 
 std::optional<Nrf52TableRow> Nrf52RowOfValue(Nrf52Peripheral peripheral, std::uint32_t value) {
@@ -83,7 +132,7 @@ Nrf52Choice Nrf52Value(Nrf52Peripheral peripheral, std::uint32_t clockHz, std::u
             }
         }
     }
-    return Nrf52Choice{Nrf52RuleValue(clockHz, baud), false};
+    return Nrf52Choice{Nrf52NearestValue(clockHz, baud), false};
 }
 
 } // namespace ubrr

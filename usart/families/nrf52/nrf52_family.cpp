@@ -7,7 +7,12 @@ namespace ubrr {
 namespace {
 
 constexpr int kValueDigits = 8;
-constexpr std::string_view kLowBitsRule = "baudrate-low-12-bits";
+constexpr std::string_view kLowBitsNote = "baudrate-bits-11-0-ignored";
+// The setting's second place, which the register does not have, holds the
+// nominal rate of the table row its value was taken for (0: worked out), so
+// that the Value ID names a table row only for the table's own rate at the
+// table's clock: 8 MHz, 600 bit/s gives 0x0004F000 too, but not Baud1200.
+constexpr std::size_t kTableRatePlace = 1;
 
 std::uint32_t ValueOf(const UsartSetting& setting) {
     return static_cast<std::uint32_t>(setting.fields[0]);
@@ -15,8 +20,8 @@ std::uint32_t ValueOf(const UsartSetting& setting) {
 
 // The nRF52 UART or UARTE (nrf52_baudrate.h): one BAUDRATE register, the
 // datasheet's (PS) enumerated values where it lists the rate at
-// 16 MHz, Nordic's rounding rule elsewhere, and the rate of either from the
-// one model that gives every listed actual rate. The two peripherals are two
+// 16 MHz, the value nearest by the model elsewhere, and the rate of either
+// from the one model that gives every listed actual rate. The two peripherals are two
 // families because their tables differ while their register is the same.
 // Nordic publishes no receiver tolerance ("we don't have any max number for
 // % off", DevZone), so the verdict has no figure of its own.
@@ -34,39 +39,49 @@ class Nrf52 final : public UsartFamily {
                {{"baudrate", "BAUDRATE", false, true}, {"value_id", "Value ID", false, true}},
                NormalModeOnly(),
                prefix,
-               {kLowBitsRule},
-               {ReceiverSourceKind::NoFigure, "Nordic", ""}}),
+               {},
+               {ReceiverSourceKind::NoFigure, "Nordic", ""},
+               false,
+               {},
+               {kLowBitsNote}}),
           peripheral_(peripheral) {}
 
-    // The datasheet's name of a table value ("Baud115200"),
-    // empty for a value the table does not list.
+    // The datasheet's name of a value taken from the table ("Baud115200"),
+    // empty for one worked out.
     std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
-        const std::optional<Nrf52TableRow> row = Nrf52RowOfValue(peripheral_, ValueOf(setting));
-        return {HexField(setting.fields[0], kValueDigits),
-                row ? std::string(row->valueId) : std::string()};
+        return {HexField(setting.fields[0], kValueDigits), std::string(valueId(setting))};
     }
     HeaderMacros headerMacros(const UsartSetting& setting, std::size_t) const override {
-        const std::optional<Nrf52TableRow> row = Nrf52RowOfValue(peripheral_, ValueOf(setting));
-        return {{{"BAUDRATE", HexField(setting.fields[0], kValueDigits),
-                  row ? row->valueId : std::string_view(), ""}},
+        return {{{"BAUDRATE", HexField(setting.fields[0], kValueDigits), valueId(setting), ""}},
                 {}};
     }
 
     UsartSetting bestSetting(std::uint32_t clockHz, std::uint32_t baud, std::size_t,
                              int) const override {
         const Nrf52Choice choice = Nrf52Value(peripheral_, clockHz, baud);
-        return UsartSetting{{choice.value}, Nrf52Rate(clockHz, choice.value)};
+        UsartSetting setting{{choice.value}, Nrf52Rate(clockHz, choice.value)};
+        setting.fields[kTableRatePlace] = choice.fromTable ? baud : 0;
+        return setting;
     }
-    // The generator reads BAUDRATE[31:12] only, so a value with any of the
-    // low 12 bits set is not the value that runs.
+    // The generator reads BAUDRATE[31:12] only (nrf52_baudrate.h), so the
+    // range is that of the value it reads: 0x10000FFF runs as Baud1M.
     SettingProblem checkSetting(const UsartSetting& setting, std::size_t, int) const override {
-        const SettingProblem range = CheckFieldRanges(facts().settingFields, setting);
-        if (range.kind != SettingProblem::Kind::None) {
-            return range;
+        UsartSetting read = setting;
+        read.fields[0] = Nrf52ReadValue(ValueOf(setting));
+        return CheckFieldRanges(facts().settingFields, read);
+    }
+    // The value that runs, without bits 11:0; at the table's clock a value of
+    // the table is the table's own for its rate.
+    ReadSetting readSetting(std::uint32_t clockHz, const UsartSetting& written,
+                            std::size_t) const override {
+        const std::uint32_t value = Nrf52ReadValue(ValueOf(written));
+        UsartSetting read{{value}, Nrf52Rate(clockHz, value)};
+        if (clockHz == kNrf52TableClockHz) {
+            if (const std::optional<Nrf52TableRow> row = Nrf52RowOfValue(peripheral_, value)) {
+                read.fields[kTableRatePlace] = row->nominal;
+            }
         }
-        return ValueOf(setting) % kNrf52ValueStep != 0
-                   ? SettingProblem{SettingProblem::Kind::BrokenRule, 0, kLowBitsRule}
-                   : SettingProblem{};
+        return {read, value != ValueOf(written) ? kLowBitsNote : std::string_view()};
     }
     Fraction settingRate(std::uint32_t clockHz, const UsartSetting& setting,
                          std::size_t) const override {
@@ -90,6 +105,20 @@ class Nrf52 final : public UsartFamily {
     }
 
   private:
+    // The table row's name when the setting was taken from it.
+    std::string_view valueId(const UsartSetting& setting) const {
+        const auto tableRate = static_cast<std::uint32_t>(setting.fields[kTableRatePlace]);
+        if (tableRate == 0) {
+            return {};
+        }
+        for (const Nrf52TableRow& row : Nrf52Table(peripheral_)) {
+            if (row.nominal == tableRate && row.value == ValueOf(setting)) {
+                return row.valueId;
+            }
+        }
+        return {};
+    }
+
     Nrf52Peripheral peripheral_;
 };
 
