@@ -12,6 +12,8 @@ import os
 import shutil
 import pathlib
 import re
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -704,6 +706,47 @@ class OutputFile(unittest.TestCase):
                 self.assertEqual((self.folder / name).read_bytes().decode(), self.expected)
                 self.assertIn(name, self.names())
         self.assertEqual(self.names(), sorted(["zażółć.h", "café.h", "ŁÓDŹ gęś.txt"]))
+
+    def test_leftovers_of_killed_runs_do_not_block(self):
+        # Runs killed by SIGKILL still leave their temporaries; a new one
+        # gets a name of its own, not the next of a short series.
+        stale = ([f".ubrr-{i:06d}" for i in range(100)]
+                 + [f"busy.h.ubrr-tmp{i}" for i in range(100)])
+        for name in stale:
+            (self.folder / name).write_text("stale\n")
+        self.assertEqual(self.write(self.folder / "busy.h").returncode, 0)
+        self.assertEqual((self.folder / "busy.h").read_text(), self.expected)
+        self.assertEqual(self.names(), sorted(stale + ["busy.h"]))
+
+    # Windows stops a whole path at MAX_PATH, which this one passes.
+    @POSIX_ONLY
+    def test_the_longest_name_the_folder_takes(self):
+        name = "a" * (os.pathconf(self.folder, "PC_NAME_MAX") - 2) + ".h"
+        result = self.write(self.folder / name, capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(self.names(), [name])
+
+    @POSIX_ONLY
+    def test_a_new_file_gets_the_permissions_of_the_umask(self):
+        mask = os.umask(0o027)
+        try:
+            self.assertEqual(self.write(self.folder / "new.h").returncode, 0)
+        finally:
+            os.umask(mask)
+        self.assertEqual((self.folder / "new.h").stat().st_mode & 0o777, 0o640)
+
+    # Past the file size limit the write raises SIGXFSZ while the temporary
+    # is half written; SIGTERM, SIGINT and SIGHUP, which cannot be timed
+    # from here, are the platform tests' cases.
+    @POSIX_ONLY
+    def test_a_run_ended_by_the_file_size_limit_leaves_no_file(self):
+        def limit_file_size():
+            resource.setrlimit(resource.RLIMIT_FSIZE,
+                               (len(self.expected) // 2, resource.RLIM_INFINITY))
+        result = self.write(self.folder / "settings.h", capture_output=True,
+                            preexec_fn=limit_file_size)
+        self.assertEqual(result.returncode, -signal.SIGXFSZ)
+        self.assertEqual(self.names(), [])
 
     @unittest.skipUnless(os.environ.get("UBRR_RUNNER"), "a Windows device name")
     def test_a_windows_device_is_written_through(self):
