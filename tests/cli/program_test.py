@@ -68,7 +68,19 @@ BAD_ARGUMENTS = [
     (["16MHz", "9600", "--prefix", "GPS"], "--prefix działa tylko z --header"),
     (["16MHz", "-o"], "opcja -o wymaga wartości"),
     (["16MHz", "-o", ""], "opcja -o wymaga nazwy pliku"),
-    (["16MHz", "9600", "MHz"], "prędkość transmisji „MHz”: to nie jest liczba"),
+    # A clock's unit after a rate, joined or not, and the engineer's mark
+    # letter with a second unit: each unit as written.
+    (["16MHz", "9600", "MHz"], "prędkość transmisji „9600MHz”: nieznana jednostka „MHz” "
+                               "(dozwolone: k, M)"),
+    (["16MHz", "1k2k"], "prędkość transmisji „1k2k”: nieznana jednostka „k2k” (dozwolone: k, M)"),
+    (["16MHz", "1k2Hz"], "prędkość transmisji „1k2Hz”: nieznana jednostka „k2Hz” "
+                         "(dozwolone: k, M)"),
+    (["16MHz", "MHz"], "prędkość transmisji „MHz”: to nie jest liczba"),
+    # Swapped as "ubrr 9600 16M" is, which gets the same hint in its warning.
+    (["9600", "16MHz"], "prędkość transmisji „16MHz”: nieznana jednostka „MHz” (dozwolone: k, M); "
+                        "czy argumenty są zamienione: ubrr 16MHz 9600?"),
+    (["9600", "16MHz", "115200"], "prędkość transmisji „16MHz”: nieznana jednostka „MHz” "
+                                  "(dozwolone: k, M)"),
     (["16MHz", "9600", "--", "--bits"], "prędkość transmisji „--bits”: to nie jest liczba"),
     # A long argument is cut, so the message stays readable.
     (["16MHz", "9" * 50], "prędkość transmisji „" + "9" * 40 + "…”: wartość za duża "
@@ -91,8 +103,15 @@ BAD_ARGUMENTS = [
     (["decode", "8MHz", "0x1G"], "UBRR „0x1G”: podaj liczbę całkowitą, dziesiętnie albo "
                                  "szesnastkowo z 0x"),
     (["decode", "8MHz"], "decode: podaj ZEGAR i wartość UBRR, np. ubrr decode 8MHz 12"),
-    (["decode", "8MHz", "12", "-1"], "decode: nadmiarowy argument „-1” (BSCALE tylko dla "
-                                     "--family xmega)"),
+    # The families that take more fields come from the list, in its order.
+    (["decode", "8MHz", "12", "-1"], "decode: nadmiarowy argument „-1” (pola decode rodziny "
+                                     "classic: UBRR; więcej pól mają esp32, esp32c3, msp430, "
+                                     "pl011, samd, xmega)"),
+    (["decode", "16MHz", "100", "3", "--family", "stm32"],
+     "decode: nadmiarowy argument „3” (pola decode rodziny stm32: BRR; więcej pól mają esp32, "
+     "esp32c3, msp430, pl011, samd, xmega)"),
+    (["decode", "8MHz", "1", "2", "3", "4", "--family", "msp430"],
+     "decode: nadmiarowy argument „4” (pola decode rodziny msp430: UCBRx, UCBRFx, UCBRSx)"),
     (["decode", "32MHz", "1047", "-8", "--family", "xmega"], "BSCALE „-8”: dozwolone od -7 do 7"),
     (["decode", "20MHz", "70000", "--family", "baud16"],
      "BAUD „70000”: największa wartość to 65535"),
@@ -121,6 +140,16 @@ BAD_ARGUMENTS = [
                                   "8MHz,atmega328p"),
     (["16MHz", "--peer", "atmega328p,double"],
      "--peer „atmega328p,double”: podaj ZEGAR[,rodzina][,normal|double], np. 8MHz,atmega328p"),
+    # The form lists the modes of the family named, wherever it stands.
+    (["16MHz", "--peer", "20MHz,pic,BRGH=1"],
+     "--peer „20MHz,pic,BRGH=1”: podaj ZEGAR[,rodzina][,BRGH=0/BRG16=0|BRGH=1/BRG16=0|"
+     "BRGH=0/BRG16=1|BRGH=1/BRG16=1], np. 8MHz,atmega328p"),
+    # Only the peer's window can be given; our own family's cannot.
+    (["16MHz", "--peer", "80MHz,esp32"], "łącza nie da się ocenić: producent nie podaje okna "
+                                         "odbiornika drugiej strony (podaj je: --peer-window "
+                                         "DÓŁ,GÓRA)"),
+    (["80MHz", "--family", "esp32", "--peer", "16MHz"],
+     "łącza nie da się ocenić: producent nie podaje okna odbiornika"),
     (["16MHz", "--peer", "16MHz,xmega,classic"],
      "--peer „16MHz,xmega,classic”: dwie rodziny, a dozwolona jedna: "
      "ZEGAR[,rodzina][,normal|double]"),
