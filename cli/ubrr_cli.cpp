@@ -53,11 +53,18 @@ int AnswerRates(const Request& request, std::ostream& out, std::ostream& err, ch
             RateQuestion{request.family, request.clockHz, baud, request.tolerance, request.sync}));
     }
     const bool peerKnown = request.peer.errorPercent || request.peer.clock;
-    if (peerKnown && !std::all_of(reports.begin(), reports.end(), [&](const RateReport& report) {
-            return LinkWindowsPublished(report, request.peer);
-        })) {
-        err << "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n";
-        return kExitBadArguments;
+    for (const RateReport& report : reports) {
+        const UnpublishedWindow unpublished =
+            peerKnown ? UnpublishedLinkWindow(report, request.peer) : UnpublishedWindow::None;
+        if (unpublished != UnpublishedWindow::None) {
+            // Only the peer's window can be given.
+            err << "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika"
+                << (unpublished == UnpublishedWindow::Peers
+                        ? " drugiej strony (podaj je: --peer-window DÓŁ,GÓRA)"
+                        : "")
+                << "\n";
+            return kExitBadArguments;
+        }
     }
     for (RateReport& report : reports) {
         if (peerKnown && !(report.link = ReportLink(report, request.peer))) {

@@ -13,7 +13,8 @@ namespace ubrr {
 //   link is followed and its target replaced, the link stays;
 // - anything else (a device, a FIFO, a console, /dev/stdout): written
 //   straight through, since renaming over it would destroy it.
-// No temporary file is left behind. Returns nothing on success, otherwise the
+// No temporary file is left behind, also when SIGTERM, SIGINT, SIGHUP or
+// SIGXFSZ ends the program meanwhile (POSIX). Returns nothing on success, otherwise the
 // system's reason in UTF-8 and in the user's language, e.g. "Brak miejsca na
 // urządzeniu".
 std::optional<std::string> WriteOutputFile(const std::string& path, std::string_view contents);

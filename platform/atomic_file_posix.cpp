@@ -1,4 +1,5 @@
 #include "atomic_file.h"
+#include "signal_safe_temporary_posix.h"
 #include "system_error_text.h"
 
 #include <cerrno>
@@ -53,42 +54,35 @@ Failure WriteStraightThrough(const std::string& path, std::string_view contents)
     return WriteAndClose(file, contents);
 }
 
-// A new file beside `path` that no one else has opened: O_EXCL fails when
-// the name is taken, so the next number is tried.
-int OpenTemporaryBeside(const std::string& path, std::string& temporaryPath) {
-    constexpr int kAttempts = 100;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        temporaryPath = path + ".ubrr-tmp" + std::to_string(attempt);
-        const int file =
-            ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (file >= 0 || errno != EEXIST) {
-            return file;
-        }
-    }
-    return -1;
+// The permissions open(..., 0666) would give a new file; mkostemp gives 0600.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
-Failure ReplaceWhole(const std::string& path, std::string_view contents) {
+Failure ReplaceWhole(const std::filesystem::path& path, std::string_view contents) {
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;
-    std::string temporaryPath;
-    const int file = OpenTemporaryBeside(path, temporaryPath);
+    // In the target's own folder, so that the rename is atomic; under a short
+    // name of its own, so that any name the folder takes for the target does.
+    SignalSafeTemporary temporary(path.has_parent_path() ? path.parent_path().string() : ".");
+    const int file = temporary.descriptor();
     if (file < 0) {
-        return SystemErrorText(errno);
+        return SystemErrorText(temporary.error());
     }
-    // The new file takes the old one's permissions, not the umask's.
+    // A replaced file keeps its permissions; a new one gets the umask's.
     Failure failure;
-    if (exists && ::fchmod(file, existing.st_mode & 07777) != 0) {
+    if (::fchmod(file, exists ? existing.st_mode & 07777 : NewFileMode()) != 0) {
         failure = SystemErrorText(errno);
         ::close(file);
     } else {
         failure = WriteAndClose(file, contents);
     }
-    if (!failure && ::rename(temporaryPath.c_str(), path.c_str()) != 0) {
-        failure = SystemErrorText(errno);
-    }
-    if (failure) {
-        ::unlink(temporaryPath.c_str());
+    if (!failure) {
+        if (const int error = temporary.renameTo(path.string())) {
+            failure = SystemErrorText(error);
+        }
     }
     return failure;
 }
@@ -113,7 +107,7 @@ std::optional<std::string> WriteOutputFile(const std::string& path, std::string_
     for (int links = 0;; ++links) {
         struct stat entry {};
         if (::lstat(target.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) {
-            return ReplaceWhole(target.string(), contents);
+            return ReplaceWhole(target, contents);
         }
         if (links == kLinksFollowed) {
             return SystemErrorText(ELOOP);

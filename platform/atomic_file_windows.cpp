@@ -3,7 +3,11 @@
 #include "wide_text_windows.h"
 
 #include <algorithm>
+#include <string_view>
 #include <windows.h>
+
+// After windows.h, whose types it needs.
+#include <bcrypt.h>
 
 namespace ubrr {
 namespace {
@@ -40,12 +44,30 @@ Failure WriteAndClose(HANDLE file, std::string_view contents) {
     return error == ERROR_SUCCESS ? Failure() : FailureOf(error);
 }
 
-// A new file beside `path` that no one else has opened: CREATE_NEW fails when
-// the name is taken, so the next number is tried.
+// The folder part of `path`, up to and with its last separator ("" for a
+// bare name): the temporary goes there so that the move stays in one folder.
+std::wstring FolderOf(const std::wstring& path) {
+    const std::size_t separator = path.find_last_of(L"\\/:");
+    return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator + 1);
+}
+
+// A new file ".ubrr-XXXXXX" in the folder of `path` that no one else has
+// opened: CREATE_NEW fails when the name is taken, even by a link, and a
+// random name keeps leftovers of other runs from taking them all.
 HANDLE CreateTemporaryBeside(const std::wstring& path, std::wstring& temporaryPath) {
     constexpr int kAttempts = 100;
+    constexpr std::wstring_view kLetters = L"0123456789abcdefghijklmnopqrstuvwxyz";
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        temporaryPath = path + L".ubrr-tmp" + std::to_wstring(attempt);
+        unsigned char random[6];
+        if (!BCRYPT_SUCCESS(::BCryptGenRandom(nullptr, random, sizeof random,
+                                              BCRYPT_USE_SYSTEM_PREFERRED_RNG))) {
+            ::SetLastError(ERROR_GEN_FAILURE);
+            return INVALID_HANDLE_VALUE;
+        }
+        temporaryPath = FolderOf(path) + L".ubrr-";
+        for (const unsigned char byte : random) {
+            temporaryPath += kLetters[byte % kLetters.size()];
+        }
         const HANDLE file = ::CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr,
                                           CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS) {

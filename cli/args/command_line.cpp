@@ -43,7 +43,8 @@ std::string_view CommandWord(Command command) {
 }
 
 // A unit written as its own argument after its number, as in "16 MHz 9600":
-// a word that makes a known unit of the operand before it.
+// a word that makes a known unit of the operand before it. A clock's unit
+// joins a rate too: "9600 MHz" then gets the message that "9600MHz" gets.
 bool IsSeparateUnit(const std::string& word, const std::vector<std::string>& operands) {
     if (word.empty() || operands.empty() || operands.back().empty() ||
         !IsAsciiDigit(operands.back().back()) || !IsAsciiDigit(operands.back().front())) {
@@ -54,10 +55,7 @@ bool IsSeparateUnit(const std::string& word, const std::vector<std::string>& ope
             return false;
         }
     }
-    const std::size_t clockPosition = CommandOf(operands) == Command::Decode ? 2 : 1;
-    const QuantityKind kind =
-        operands.size() == clockPosition ? QuantityKind::Clock : QuantityKind::BaudRate;
-    const QuantityError error = ParseQuantity(operands.back() + word, kind).error;
+    const QuantityError error = ParseQuantity(operands.back() + word, QuantityKind::Clock).error;
     return error != QuantityError::NotANumber && error != QuantityError::UnknownUnit;
 }
 

@@ -1,11 +1,14 @@
 #include "command_operands.h"
 
+#include "clock_reach.h"
 #include "mode_word.h"
 #include "nearest_standard_rate.h"
 #include "quantity.h"
 #include "quoted_argument.h"
 #include "register_value.h"
 #include "spelling_suggestion.h"
+
+#include <algorithm>
 
 namespace ubrr {
 namespace {
@@ -43,17 +46,44 @@ std::string MoreFieldsText(const std::vector<SettingField>& fields) {
     return names.empty() ? "" : " (oraz " + names + ")";
 }
 
-// " (BSCALE tylko dla --family xmega)": the first family of the list that
-// takes a field more than `fieldCount`, and that field.
-std::string WhereMoreFieldsGo(const FamilyList& families, std::size_t fieldCount) {
+// " (pola decode rodziny stm32: BRR; więcej pól mają esp32, samd, xmega)":
+// what the family takes, and which families of the list take more.
+std::string WhereMoreFieldsGo(const FamilyList& families, const UsartFamily& family) {
+    const std::vector<SettingField> fields = family.facts().settingFields;
+    std::string names;
+    for (const SettingField& field : fields) {
+        names += (names.empty() ? "" : ", ") + std::string(field.name);
+    }
+    // In the order of --family list.
+    std::vector<std::string_view> more;
     for (const UsartFamily* other : families.families()) {
-        const std::vector<SettingField> fields = other->facts().settingFields;
-        if (fields.size() > fieldCount) {
-            return " (" + std::string(fields[fieldCount].name) + " tylko dla --family " +
-                   std::string(other->facts().keyword) + ")";
+        if (other->facts().settingFields.size() > fields.size()) {
+            more.push_back(other->facts().keyword);
         }
     }
-    return "";
+    std::sort(more.begin(), more.end());
+    std::string moreText;
+    for (const std::string_view keyword : more) {
+        moreText += (moreText.empty() ? "" : ", ") + std::string(keyword);
+    }
+    return " (pola decode rodziny " + std::string(family.facts().keyword) + ": " + names +
+           (moreText.empty() ? "" : "; więcej pól mają " + moreText) + ")";
+}
+
+// "; czy argumenty są zamienione: ubrr 16MHz 9600?", for a lone rate in a
+// clock's unit after a clock that reads as a rate ("ubrr 9600 16MHz"), when
+// the rate of the swapped pair is within its clock's reach.
+std::string SwapHint(const std::vector<std::string>& operands, const UsartFamily& family) {
+    if (operands.size() != 2) {
+        return "";
+    }
+    const ParsedQuantity clock = ParseQuantity(operands[1], QuantityKind::Clock);
+    const ParsedQuantity rate = ParseQuantity(operands[0], QuantityKind::BaudRate);
+    if (clock.error != QuantityError::None || rate.error != QuantityError::None ||
+        std::uint64_t{rate.value} * FastestDivider(family) > clock.value) {
+        return "";
+    }
+    return "; czy argumenty są zamienione: ubrr " + operands[1] + " " + operands[0] + "?";
 }
 
 // Field `i` of the setting from texts[i], as it is written: a signed field
@@ -87,6 +117,9 @@ std::string ReadRateOperands(const std::vector<std::string>& operands, Request& 
     if (error.empty()) {
         error = ReadRates(operands, 1, request);
     }
+    if (!error.empty()) {
+        error += SwapHint(operands, *request.family);
+    }
     if (request.bauds.empty()) {
         request.bauds = StandardRates();
     }
@@ -104,7 +137,7 @@ std::string ReadDecodeOperands(const std::vector<std::string>& operands, const F
     }
     if (operands.size() > 1 + fields.size()) {
         return "decode: nadmiarowy argument " + QuotedArgument(operands[1 + fields.size()]) +
-               WhereMoreFieldsGo(families, fields.size());
+               WhereMoreFieldsGo(families, family);
     }
     std::string error = ReadClock(operands[0], request);
     if (!error.empty()) {

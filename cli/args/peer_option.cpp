@@ -20,10 +20,28 @@ bool IsModeWord(const FamilyList& families, std::string_view word) {
         [word](const UsartFamily* family) { return ModeOfWord(*family, word).has_value(); });
 }
 
-// The message for a --peer value that cannot be read, `why` and the form.
-ParsedPeerClock Refused(std::string_view text, const std::string& why) {
+// The family a --peer value names in any of its words, else the default:
+// the form in a message lists its modes.
+const UsartFamily& NamedFamily(std::string_view text, const FamilyList& families) {
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        if (const UsartFamily* family = families.find(text.substr(start, comma - start))) {
+            return *family;
+        }
+        start = comma + 1;
+    }
+    return families.defaultFamily();
+}
+
+// The message for a --peer value that cannot be read, `why` and the form
+// with the modes of the family it names: "ZEGAR[,rodzina][,normal|double]".
+ParsedPeerClock Refused(std::string_view text, const FamilyList& families, const std::string& why) {
+    std::string modes;
+    for (const UsartMode& mode : NamedFamily(text, families).facts().modes) {
+        modes += (modes.empty() ? "" : "|") + std::string(mode.keyword);
+    }
     return ParsedPeerClock{std::nullopt, "--peer " + QuotedArgument(text) + ": " + why +
-                                             " ZEGAR[,rodzina][,normal|double]"};
+                                             " ZEGAR[,rodzina][," + modes + "]"};
 }
 
 } // namespace
@@ -41,12 +59,12 @@ ParsedPeerClock ParsePeerClock(std::string_view text, const FamilyList& families
         const std::string_view word = rest.substr(comma + 1);
         if (IsModeWord(families, word)) {
             if (modeWord) {
-                return Refused(text, "dwa tryby, a dozwolony jeden:");
+                return Refused(text, families, "dwa tryby, a dozwolony jeden:");
             }
             modeWord = word;
         } else if (const UsartFamily* family = families.find(word)) {
             if (familyGiven) {
-                return Refused(text, "dwie rodziny, a dozwolona jedna:");
+                return Refused(text, families, "dwie rodziny, a dozwolona jedna:");
             }
             peer.family = family;
             familyGiven = true;
@@ -57,7 +75,7 @@ ParsedPeerClock ParsePeerClock(std::string_view text, const FamilyList& families
     }
     const ParsedQuantity clock = ParseQuantity(rest, QuantityKind::Clock);
     if (clock.error != QuantityError::None) {
-        ParsedPeerClock refused = Refused(text, "podaj");
+        ParsedPeerClock refused = Refused(text, families, "podaj");
         refused.error += ", np. 8MHz,atmega328p";
         return refused;
     }

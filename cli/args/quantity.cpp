@@ -159,7 +159,11 @@ ParsedQuantity ParseQuantity(std::string_view text, QuantityKind kind) {
     }
     const Unit* unit = FindUnit(unitText, kind);
     if (unit == nullptr) {
-        return Failure(QuantityError::UnknownUnit, std::string(unitText));
+        // With the letter for the mark the unit is read from both sides of
+        // the fraction ("1k2k" as "kk"); the message shows it as written.
+        const bool letterMark = !fraction.empty() && IsAsciiLetter(text[wholeDigits]);
+        return Failure(QuantityError::UnknownUnit,
+                       std::string(letterMark ? text.substr(wholeDigits) : unitText));
     }
     return ScaledValue(text.substr(0, wholeDigits), fraction, unit->powerOfTen);
 }

@@ -111,11 +111,13 @@ TEST(Esp32Family, JsonTsvAndHeaderUseTheRegisterNames) {
 // Without a receiver window no link can be judged, from either end; a
 // crystal is never reported as serving the rate.
 TEST(Esp32Family, PeerAndCrystalsNeverClaimSuccess) {
-    ExpectRuns({{{"80MHz", "115200", "--family", "esp32", "--peer", "16MHz,pic,brgh=1/brg16=1"},
-                 "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n"},
-                {{"16MHz", "115200", "--family", "pic", "--peer", "80MHz,esp32,normal"},
-                 "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n"}},
-               2, &CliRun::err);
+    ExpectRuns(
+        {{{"80MHz", "115200", "--family", "esp32", "--peer", "16MHz,pic,brgh=1/brg16=1"},
+          "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n"},
+         {{"16MHz", "115200", "--family", "pic", "--peer", "80MHz,esp32,normal"},
+          "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika drugiej strony "
+          "(podaj je: --peer-window DÓŁ,GÓRA)\n"}},
+        2, &CliRun::err);
     const CliRun crystals =
         RunProgram({"crystals", "115200", "--family", "esp32", "--max", "4MHz"});
     EXPECT_EQ(crystals.exitCode, 1);

@@ -192,7 +192,7 @@ TEST(FractionalFamily, DecodeRefusesWhatTheFieldsCannotHold) {
         {{"decode", "24MHz", "0", "--family", "pl011"},
          "ubrr: IBRD „0”: w trybie asynchronicznym najmniej 1\n"},
         {{"decode", "24MHz", "13", "1", "2", "--family", "pl011"},
-         "ubrr: decode: nadmiarowy argument „2”\n"},
+         "ubrr: decode: nadmiarowy argument „2” (pola decode rodziny pl011: IBRD, FBRD)\n"},
         // One mode only: --double has nothing to choose.
         {{"decode", "24MHz", "13", "--double", "--family", "pl011"},
          "ubrr: --double: rodzina pl011 nie ma takiego trybu (jej tryby: x16)\n"},
@@ -367,7 +367,8 @@ TEST(FractionalFamily, ReceiverWithoutPublishedFigure) {
     EXPECT_EQ(judged.exitCode, 0);
     const CliRun link = RunWithTestFamily({"16MHz", "115200", "--peer", "24MHz,silent"});
     EXPECT_EQ(link.exitCode, 2);
-    EXPECT_EQ(link.err, "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n");
+    EXPECT_EQ(link.err, "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika "
+                        "drugiej strony (podaj je: --peer-window DÓŁ,GÓRA)\n");
     // The same table as above but for the limit and the verdict.
     for (const char* line :
          {"Błąd w tolerancji: x16 -1.000…+1.000 %\n",

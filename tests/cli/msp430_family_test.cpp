@@ -81,19 +81,21 @@ TEST(Msp430Family, DecodeHeaderAndPeer) {
                  "Rzeczywista prędkość: 9603.842 bit/s\n"
                  "Najbliższa standardowa: 9600 bit/s, błąd +0.040 %\n"}},
                0, &CliRun::out);
-    ExpectRuns({{{"decode", "1MHz", "2", "0", "0", "--family", "msp430", "--mode", "UCOS16=0"},
-                 "ubrr: UCBRx „2”: przy UCOS16=0 najmniejsza wartość to 3 (szybkość najwyżej 1/3 "
-                 "BRCLK)\n"},
-                {{"decode", "1MHz", "104", "1", "0", "--family", "msp430", "--mode", "UCOS16=0"},
-                 "ubrr: UCBRFx „1”: przy UCOS16=0 UCBRFx musi być zerem\n"},
-                {{"decode", "1MHz", "6", "16", "0", "--family", "msp430"},
-                 "ubrr: UCBRFx „16”: największa wartość to 15\n"},
-                {{"decode", "1MHz", "6", "8", "256", "--family", "msp430"},
-                 "ubrr: UCBRSx „256”: największa wartość to 255\n"},
-                // Without a receiver window of its own the link cannot be judged.
-                {{"1MHz", "9600", "--peer", "1MHz,msp430,UCOS16=1"},
-                 "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n"}},
-               2, &CliRun::err);
+    ExpectRuns(
+        {{{"decode", "1MHz", "2", "0", "0", "--family", "msp430", "--mode", "UCOS16=0"},
+          "ubrr: UCBRx „2”: przy UCOS16=0 najmniejsza wartość to 3 (szybkość najwyżej 1/3 "
+          "BRCLK)\n"},
+         {{"decode", "1MHz", "104", "1", "0", "--family", "msp430", "--mode", "UCOS16=0"},
+          "ubrr: UCBRFx „1”: przy UCOS16=0 UCBRFx musi być zerem\n"},
+         {{"decode", "1MHz", "6", "16", "0", "--family", "msp430"},
+          "ubrr: UCBRFx „16”: największa wartość to 15\n"},
+         {{"decode", "1MHz", "6", "8", "256", "--family", "msp430"},
+          "ubrr: UCBRSx „256”: największa wartość to 255\n"},
+         // Without a receiver window of its own the link cannot be judged.
+         {{"1MHz", "9600", "--peer", "1MHz,msp430,UCOS16=1"},
+          "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika drugiej strony "
+          "(podaj je: --peer-window DÓŁ,GÓRA)\n"}},
+        2, &CliRun::err);
     // UCAxMCTLW: UCBRSx 0x08 in bits 15-8, UCBRFx 8 in 7-4, UCOS16 in bit 0.
     const CliRun header =
         RunProgram({"1MHz", "9600", "--family", "msp430", "--header", "--tolerance", "2"});

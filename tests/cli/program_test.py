@@ -12,6 +12,8 @@ import os
 import shutil
 import pathlib
 import re
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -66,7 +68,19 @@ BAD_ARGUMENTS = [
     (["16MHz", "9600", "--prefix", "GPS"], "--prefix działa tylko z --header"),
     (["16MHz", "-o"], "opcja -o wymaga wartości"),
     (["16MHz", "-o", ""], "opcja -o wymaga nazwy pliku"),
-    (["16MHz", "9600", "MHz"], "prędkość transmisji „MHz”: to nie jest liczba"),
+    # A clock's unit after a rate, joined or not, and the engineer's mark
+    # letter with a second unit: each unit as written.
+    (["16MHz", "9600", "MHz"], "prędkość transmisji „9600MHz”: nieznana jednostka „MHz” "
+                               "(dozwolone: k, M)"),
+    (["16MHz", "1k2k"], "prędkość transmisji „1k2k”: nieznana jednostka „k2k” (dozwolone: k, M)"),
+    (["16MHz", "1k2Hz"], "prędkość transmisji „1k2Hz”: nieznana jednostka „k2Hz” "
+                         "(dozwolone: k, M)"),
+    (["16MHz", "MHz"], "prędkość transmisji „MHz”: to nie jest liczba"),
+    # Swapped as "ubrr 9600 16M" is, which gets the same hint in its warning.
+    (["9600", "16MHz"], "prędkość transmisji „16MHz”: nieznana jednostka „MHz” (dozwolone: k, M); "
+                        "czy argumenty są zamienione: ubrr 16MHz 9600?"),
+    (["9600", "16MHz", "115200"], "prędkość transmisji „16MHz”: nieznana jednostka „MHz” "
+                                  "(dozwolone: k, M)"),
     (["16MHz", "9600", "--", "--bits"], "prędkość transmisji „--bits”: to nie jest liczba"),
     # A long argument is cut, so the message stays readable.
     (["16MHz", "9" * 50], "prędkość transmisji „" + "9" * 40 + "…”: wartość za duża "
@@ -89,8 +103,15 @@ BAD_ARGUMENTS = [
     (["decode", "8MHz", "0x1G"], "UBRR „0x1G”: podaj liczbę całkowitą, dziesiętnie albo "
                                  "szesnastkowo z 0x"),
     (["decode", "8MHz"], "decode: podaj ZEGAR i wartość UBRR, np. ubrr decode 8MHz 12"),
-    (["decode", "8MHz", "12", "-1"], "decode: nadmiarowy argument „-1” (BSCALE tylko dla "
-                                     "--family xmega)"),
+    # The families that take more fields come from the list, in its order.
+    (["decode", "8MHz", "12", "-1"], "decode: nadmiarowy argument „-1” (pola decode rodziny "
+                                     "classic: UBRR; więcej pól mają esp32, esp32c3, msp430, "
+                                     "pl011, samd, xmega)"),
+    (["decode", "16MHz", "100", "3", "--family", "stm32"],
+     "decode: nadmiarowy argument „3” (pola decode rodziny stm32: BRR; więcej pól mają esp32, "
+     "esp32c3, msp430, pl011, samd, xmega)"),
+    (["decode", "8MHz", "1", "2", "3", "4", "--family", "msp430"],
+     "decode: nadmiarowy argument „4” (pola decode rodziny msp430: UCBRx, UCBRFx, UCBRSx)"),
     (["decode", "32MHz", "1047", "-8", "--family", "xmega"], "BSCALE „-8”: dozwolone od -7 do 7"),
     (["decode", "20MHz", "70000", "--family", "baud16"],
      "BAUD „70000”: największa wartość to 65535"),
@@ -119,6 +140,16 @@ BAD_ARGUMENTS = [
                                   "8MHz,atmega328p"),
     (["16MHz", "--peer", "atmega328p,double"],
      "--peer „atmega328p,double”: podaj ZEGAR[,rodzina][,normal|double], np. 8MHz,atmega328p"),
+    # The form lists the modes of the family named, wherever it stands.
+    (["16MHz", "--peer", "20MHz,pic,BRGH=1"],
+     "--peer „20MHz,pic,BRGH=1”: podaj ZEGAR[,rodzina][,BRGH=0/BRG16=0|BRGH=1/BRG16=0|"
+     "BRGH=0/BRG16=1|BRGH=1/BRG16=1], np. 8MHz,atmega328p"),
+    # Only the peer's window can be given; our own family's cannot.
+    (["16MHz", "--peer", "80MHz,esp32"], "łącza nie da się ocenić: producent nie podaje okna "
+                                         "odbiornika drugiej strony (podaj je: --peer-window "
+                                         "DÓŁ,GÓRA)"),
+    (["80MHz", "--family", "esp32", "--peer", "16MHz"],
+     "łącza nie da się ocenić: producent nie podaje okna odbiornika"),
     (["16MHz", "--peer", "16MHz,xmega,classic"],
      "--peer „16MHz,xmega,classic”: dwie rodziny, a dozwolona jedna: "
      "ZEGAR[,rodzina][,normal|double]"),
@@ -708,6 +739,47 @@ class OutputFile(unittest.TestCase):
                 self.assertEqual((self.folder / name).read_bytes().decode(), self.expected)
                 self.assertIn(name, self.names())
         self.assertEqual(self.names(), sorted(["zażółć.h", "café.h", "ŁÓDŹ gęś.txt"]))
+
+    def test_leftovers_of_killed_runs_do_not_block(self):
+        # Runs killed by SIGKILL still leave their temporaries; a new one
+        # gets a name of its own, not the next of a short series.
+        stale = ([f".ubrr-{i:06d}" for i in range(100)]
+                 + [f"busy.h.ubrr-tmp{i}" for i in range(100)])
+        for name in stale:
+            (self.folder / name).write_text("stale\n")
+        self.assertEqual(self.write(self.folder / "busy.h").returncode, 0)
+        self.assertEqual((self.folder / "busy.h").read_text(), self.expected)
+        self.assertEqual(self.names(), sorted(stale + ["busy.h"]))
+
+    # Windows stops a whole path at MAX_PATH, which this one passes.
+    @POSIX_ONLY
+    def test_the_longest_name_the_folder_takes(self):
+        name = "a" * (os.pathconf(self.folder, "PC_NAME_MAX") - 2) + ".h"
+        result = self.write(self.folder / name, capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(self.names(), [name])
+
+    @POSIX_ONLY
+    def test_a_new_file_gets_the_permissions_of_the_umask(self):
+        mask = os.umask(0o027)
+        try:
+            self.assertEqual(self.write(self.folder / "new.h").returncode, 0)
+        finally:
+            os.umask(mask)
+        self.assertEqual((self.folder / "new.h").stat().st_mode & 0o777, 0o640)
+
+    # Past the file size limit the write raises SIGXFSZ while the temporary
+    # is half written; SIGTERM, SIGINT and SIGHUP, which cannot be timed
+    # from here, are the platform tests' cases.
+    @POSIX_ONLY
+    def test_a_run_ended_by_the_file_size_limit_leaves_no_file(self):
+        def limit_file_size():
+            resource.setrlimit(resource.RLIMIT_FSIZE,
+                               (len(self.expected) // 2, resource.RLIM_INFINITY))
+        result = self.write(self.folder / "settings.h", capture_output=True,
+                            preexec_fn=limit_file_size)
+        self.assertEqual(result.returncode, -signal.SIGXFSZ)
+        self.assertEqual(self.names(), [])
 
     @unittest.skipUnless(os.environ.get("UBRR_RUNNER"), "a Windows device name")
     def test_a_windows_device_is_written_through(self):

@@ -78,13 +78,15 @@ std::optional<LinkReport> ReportLink(const RateReport& ours, const PeerRequest& 
     return link;
 }
 
-bool LinkWindowsPublished(const RateReport& ours, const PeerRequest& peer) {
+UnpublishedWindow UnpublishedLinkWindow(const RateReport& ours, const PeerRequest& peer) {
     for (std::size_t mode = 0; mode < ours.modes.size(); ++mode) {
         if (!OwnWindow(ours, mode)) {
-            return false;
+            return UnpublishedWindow::Ours;
         }
     }
-    return peer.window || !peer.clock || PeerWindow(ours, peer, PeerMode(ours, peer));
+    return peer.window || !peer.clock || PeerWindow(ours, peer, PeerMode(ours, peer))
+               ? UnpublishedWindow::None
+               : UnpublishedWindow::Peers;
 }
 
 } // namespace ubrr

@@ -16,9 +16,11 @@ namespace ubrr {
 // is not published.
 std::optional<LinkReport> ReportLink(const RateReport& ours, const PeerRequest& peer);
 
-// Whether every receiver window the link of one rate needs is published: ours
-// in each mode at its setting, and the peer's at its own unless --peer-window
-// gives it.
-bool LinkWindowsPublished(const RateReport& ours, const PeerRequest& peer);
+enum class UnpublishedWindow { None, Ours, Peers };
+
+// Which receiver window the link of one rate needs and is not published: ours
+// in some mode at its setting, else the peer's at its own unless --peer-window
+// gives it (then only the peer's window would make the link judgeable).
+UnpublishedWindow UnpublishedLinkWindow(const RateReport& ours, const PeerRequest& peer);
 
 } // namespace ubrr
