@@ -46,9 +46,9 @@ std::string ReceiverSourceSentence(const ReceiverSource& source) {
     case ReceiverSourceKind::DerivedWithMakerTable:
         return "okno wyprowadzone z próbkowania opisanego w " + DocumentName(source.document) +
                ", zalecany błąd przy 16 próbkach z jej tabeli";
-    case ReceiverSourceKind::BitErrorFormulasOnly:
-        return maker + " nie podaje tolerancji odbiornika, tylko wzory błędu bitu (kolumny z "
-                       "--wide); ocenia tylko --tolerance";
+    case ReceiverSourceKind::ReferenceReceiver:
+        return maker + " nie podaje tolerancji ani próbkowania odbiornika; przyjęto odbiornik "
+                       "odniesienia: 16 próbek na bit, bit rozstrzyga próbka w jego środku";
     case ReceiverSourceKind::NoFigure:
         break;
     }

@@ -61,6 +61,10 @@ inline constexpr PolishFieldTitle kPolishFieldTitles[] = {
     {"table_rx_error_percent", "RX tab. %"},
 };
 
+// The column of the worst bit's error, for a family whose bits differ in
+// length (UsartFamily::worstBitErrorPercent).
+inline constexpr std::string_view kWorstBitTitle = "Bit maks. %";
+
 // The message of a rule between a family's fields, by the rule's id. In the
 // text, {0} and {1} stand for the field as given, in quotes; {raw0} for it
 // bare; {bits} for the frame's data and parity bits.
@@ -117,6 +121,7 @@ inline constexpr PolishDocument kPolishDocuments[] = {
     {"pl011-manual", "podręczniku PL011"},
     {"pic-datasheet", "karcie katalogowej"},
     {"mcs51-manual", "MCS-51 User's Manual"},
+    {"msp430-guide", "podręczniku SLAU367 (Receive Bit Timing)"},
 };
 
 // The rule's message, or none for an id the catalog lacks.

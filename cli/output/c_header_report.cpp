@@ -1,3 +1,4 @@
+#include "polish_catalog.h"
 #include "register_fields.h"
 #include "report_fields.h"
 #include "report_formats.h"
@@ -8,9 +9,12 @@ namespace {
 // Why the setting is not trusted, for #error or #warning; only our own texts
 // and digits, so the quoted string needs no escaping.
 std::string VerdictReason(const RateReport& report, const ModeReport& mode) {
+    const Fraction& judged = JudgedErrorPercent(mode);
+    const bool worstBit = &judged != &mode.errorPercent;
     const std::string head = "ubrr: " + std::to_string(report.baud) + " bit/s przy zegarze " +
                              std::to_string(report.clockHz) + " Hz: błąd " +
-                             PercentText(mode.errorPercent, '.', true) + " % ";
+                             (worstBit ? "najgorszego bitu " : "") +
+                             PercentText(judged, '.', true) + " % ";
     if (!mode.limits) {
         return head + "bez granicy: odbiornik bez danych producenta, podaj --tolerance";
     }
@@ -44,7 +48,13 @@ void WriteCHeader(std::ostream& out, const RateReport& report, const std::string
     out << ", " << report.baud << " bit/s, tryb " << ModeName(family, mode.mode) << ".\n"
         << " * Rzeczywista prędkość " << RateText(setting.actualRate, '.') << " bit/s, błąd "
         << PercentText(mode.errorPercent, '.', true) << " %, " << VerdictText(report, mode)
-        << " dla " << report.tolerance.frameBits << " bitów danych i parzystości. */\n"
+        << " dla " << report.tolerance.frameBits << " bitów danych i parzystości.";
+    // Where the verdict comes from, as the table says it; with --tolerance
+    // the user's limit is the one.
+    if (NamedInReports(family) && !report.tolerance.ownLimitPercent) {
+        out << "\n * Odbiornik: " << ReceiverSourceSentence(family.facts().receiverSource) << '.';
+    }
+    out << " */\n"
         << "#ifndef " << guard << "\n"
         << "#define " << guard << "\n\n";
     if (!UsableVerdict(mode.verdict)) {

@@ -25,6 +25,10 @@ void WriteMode(std::ostream& out, const RateReport& report, const ModeReport& mo
     // A receiver without a published figure has no limits: null.
     const std::array<std::string, 4> limits = LimitTexts(mode.limits, "null");
     WriteSetting(out, family, mode.setting, mode.errorPercent);
+    if (mode.worstBitErrorPercent) {
+        out << ", \"worst_bit_error_percent\": "
+            << PercentText(*mode.worstBitErrorPercent, '.', false);
+    }
     out << JsonDetailMembers(DetailFields(report, mode.setting, mode.mode, '.'))
         << ", \"ok_low_percent\": " << limits[0] << ", \"ok_high_percent\": " << limits[1]
         << ", \"marginal_low_percent\": " << limits[2]
@@ -88,7 +92,9 @@ void WriteJsonReport(std::ostream& out, const std::vector<RateReport>& reports,
             << "      \"family\": \"" << family.facts().keyword << "\",\n"
             << "      \"clock_hz\": " << report.clockHz << ",\n"
             << "      \"baud\": " << report.baud << ",\n"
-            << "      \"bits\": " << report.tolerance.frameBits << ",\n";
+            << "      \"bits\": " << report.tolerance.frameBits << ",\n"
+            << "      \"receiver_source\": \""
+            << ReceiverSourceKey(family.facts().receiverSource.kind) << "\",\n";
         for (const ModeReport& mode : report.modes) {
             out << "      \"" << ModeKey(family, mode.mode) << "\": ";
             WriteMode(out, report, mode);

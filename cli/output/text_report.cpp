@@ -25,14 +25,25 @@ void AddRegisterCells(std::vector<std::string>& row, const UsartFamily& family,
     }
 }
 
+// Whether the family's bits differ in length, so the table shows the worst
+// bit's error beside the mean rate's.
+bool ShowsWorstBit(const RateReport& report) {
+    return report.modes.front().worstBitErrorPercent.has_value();
+}
+
 std::vector<std::string> ModeRow(const RateReport& report, std::string_view modeName,
                                  const UsartSetting& setting, std::vector<RegisterField> details,
-                                 const Fraction& errorPercent, std::string verdict,
-                                 char decimalMark, bool wide) {
+                                 const Fraction& errorPercent,
+                                 const std::optional<Fraction>& worstBitPercent,
+                                 std::string verdict, char decimalMark, bool wide) {
     std::vector<std::string> row{std::to_string(report.baud), std::string(modeName)};
     AddRegisterCells(row, *report.family, setting, std::move(details), wide);
     row.insert(row.end(), {RateText(setting.actualRate, decimalMark),
-                           PercentText(errorPercent, decimalMark, true), std::move(verdict)});
+                           PercentText(errorPercent, decimalMark, true)});
+    if (ShowsWorstBit(report)) {
+        row.push_back(worstBitPercent ? PercentText(*worstBitPercent, decimalMark, true) : "");
+    }
+    row.push_back(std::move(verdict));
     return row;
 }
 
@@ -142,8 +153,14 @@ TextTable TableWithTitles(const RateReport& first, bool wide) {
         alignments.push_back(Align::Right);
         titles.emplace_back(ShownFieldTitle(detail.key, detail.title));
     }
-    alignments.insert(alignments.end(), {Align::Right, Align::Right, Align::Left});
-    titles.insert(titles.end(), {"Uzyskana", "Błąd %", "Werdykt"});
+    alignments.insert(alignments.end(), {Align::Right, Align::Right});
+    titles.insert(titles.end(), {"Uzyskana", "Błąd %"});
+    if (ShowsWorstBit(first)) {
+        alignments.push_back(Align::Right);
+        titles.emplace_back(kWorstBitTitle);
+    }
+    alignments.push_back(Align::Left);
+    titles.emplace_back("Werdykt");
     TextTable table(std::move(alignments));
     table.addRow(std::move(titles));
     return table;
@@ -175,12 +192,13 @@ void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports,
             table.addRow(
                 ModeRow(report, ModeName(*report.family, mode.mode), mode.setting,
                         wide ? DetailFields(report, mode.setting, mode.mode, decimalMark) : none,
-                        mode.errorPercent, VerdictText(report, mode), decimalMark, wide));
+                        mode.errorPercent, mode.worstBitErrorPercent, VerdictText(report, mode),
+                        decimalMark, wide));
         }
         if (report.sync) {
             table.addRow(ModeRow(report, kSyncModeName, report.sync->setting,
                                  wide ? DetailTitles(report) : none, report.sync->errorPercent,
-                                 std::string(kSyncVerdictText), decimalMark, wide));
+                                 std::nullopt, std::string(kSyncVerdictText), decimalMark, wide));
         }
     }
     table.write(out, shownWidth);

@@ -30,7 +30,10 @@ void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports) {
     for (const RegisterField& detail : DetailTitles(reports.front())) {
         out << detail.key << '\t';
     }
-    out << "actual_baud\terror_percent\tok_low_percent\tok_high_percent\tmarginal_low_percent"
+    // The worst bit's error only for a family whose bits differ in length.
+    const bool worstBit = reports.front().modes.front().worstBitErrorPercent.has_value();
+    out << "actual_baud\terror_percent\t" << (worstBit ? "worst_bit_error_percent\t" : "")
+        << "ok_low_percent\tok_high_percent\tmarginal_low_percent"
            "\tmarginal_high_percent\tverdict\twithin_tolerance\tusable\trecommended\tfamily\n";
     for (const RateReport& report : reports) {
         const std::string_view family = report.family->facts().keyword;
@@ -43,8 +46,11 @@ void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports) {
             WriteRegisterCells(out, *report.family, setting.setting,
                                DetailFields(report, setting.setting, setting.mode, '.'));
             out << RateText(setting.setting.actualRate, '.') << '\t'
-                << PercentText(setting.errorPercent, '.', false) << '\t' << limits[0] << '\t'
-                << limits[1] << '\t' << limits[2] << '\t' << limits[3] << '\t'
+                << PercentText(setting.errorPercent, '.', false) << '\t';
+            if (worstBit) {
+                out << PercentText(*setting.worstBitErrorPercent, '.', false) << '\t';
+            }
+            out << limits[0] << '\t' << limits[1] << '\t' << limits[2] << '\t' << limits[3] << '\t'
                 << VerdictKey(setting.verdict) << '\t' << usable << '\t' << usable << '\t'
                 << (report.recommended == setting.mode ? "true" : "false") << '\t' << family
                 << '\n';
@@ -55,8 +61,8 @@ void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports) {
                 << '\t' << kSyncModeKey << '\t';
             WriteRegisterCells(out, *report.family, report.sync->setting, DetailTitles(report));
             out << RateText(report.sync->setting.actualRate, '.') << '\t'
-                << PercentText(report.sync->errorPercent, '.', false) << "\t\t\t\t\t\t\t\tfalse\t"
-                << family << '\n';
+                << PercentText(report.sync->errorPercent, '.', false) << '\t'
+                << (worstBit ? "\t" : "") << "\t\t\t\t\t\t\tfalse\t" << family << '\n';
         }
     }
 }

@@ -7,26 +7,37 @@ namespace {
 
 // APB_CLK 80 MHz, 115200 bit/s: 1280000000 / 115200 = 11111.1 sixteenths,
 // UART_CLKDIV 694 and UART_CLKDIV_FRAG 7. Espressif publishes no receiver
-// figure, so the table says so and only --tolerance gives a verdict.
+// figure, so the reference receiver judges it and the table says so; a
+// hopeless setting (the later series' slowest rate is above 9600 bit/s at
+// 80 MHz) fails.
 TEST(Esp32Family, RateTableStatesWhereItsVerdictComesFrom) {
-    const CliRun unjudged = RunProgram({"80MHz", "115200", "--family", "esp32"});
-    EXPECT_EQ(unjudged.exitCode, 1);
-    EXPECT_EQ(unjudged.err, "");
-    EXPECT_EQ(unjudged.out,
-              "Zegar: 80000000 Hz, USART esp32, ramka: 8 bitów danych i parzystości\n"
-              "Tryb normalny: 76.294…80000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
-              "Błąd w tolerancji: normalny brak danych (podaj --tolerance)\n"
-              "Odbiornik: Espressif nie podaje tolerancji ani próbkowania odbiornika; ocenia\n"
-              "  tylko --tolerance\n"
-              "\n"
-              "Żądana  Tryb      CLKDIV  CLKDIV_FRAG    Uzyskana  Błąd %  Werdykt\n"
-              "115200  normalny     694            7  115201.152  +0.001  bez danych odbiornika\n");
+    const CliRun reference = RunProgram({"80MHz", "115200", "--family", "esp32"});
+    EXPECT_EQ(reference.exitCode, 0);
+    EXPECT_EQ(reference.err, "");
+    EXPECT_EQ(
+        reference.out,
+        "Zegar: 80000000 Hz, USART esp32, ramka: 8 bitów danych i parzystości\n"
+        "Tryb normalny: 76.294…80000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
+        "Błąd w tolerancji: normalny -2.236…+2.236 %\n"
+        "Odbiornik: Espressif nie podaje tolerancji ani próbkowania odbiornika; przyjęto\n"
+        "  odbiornik odniesienia: 16 próbek na bit, bit rozstrzyga próbka w jego środku\n"
+        "\n"
+        "Żądana  Tryb      CLKDIV  CLKDIV_FRAG    Uzyskana  Błąd %  Bit maks. %  Werdykt\n"
+        "115200  normalny     694            7  115201.152  +0.001       +0.144  w tolerancji, "
+        "zalecany\n");
+    const CliRun hopeless = RunProgram({"80MHz", "9600", "--family", "esp32c3"});
+    EXPECT_EQ(hopeless.exitCode, 1);
+    EXPECT_NE(hopeless.out.find("  9600  normalny    4095           15  19531.548  +103.454       "
+                                "+0.024  poza tolerancją\n"),
+              std::string::npos)
+        << hopeless.out;
     const CliRun judged =
         RunProgram({"80MHz", "115200", "--family", "esp32s2", "--tolerance", "1"});
     EXPECT_EQ(judged.exitCode, 0);
     for (const char* line :
          {"Błąd w tolerancji: normalny -1.000…+1.000 %\n",
-          "115200  normalny     694            7  115201.152  +0.001  w tolerancji, zalecany\n"}) {
+          "115200  normalny     694            7  115201.152  +0.001       +0.144  w tolerancji, "
+          "zalecany\n"}) {
         EXPECT_NE(judged.out.find(line), std::string::npos) << judged.out;
     }
     // The user's limit judges it, so the table names no other source.
@@ -42,12 +53,14 @@ TEST(Esp32Family, DividerEnds) {
     };
     const Example examples[] = {
         {{"80MHz", "1", "--family", "esp32", "--tolerance", "1"},
-         "     1  normalny  1048575           15    76.294  +7529.395  poza tolerancją\n"},
+         "     1  normalny  1048575           15    76.294  +7529.395        0.000  poza "
+         "tolerancją\n"},
         {{"80MHz", "80M", "--family", "esp32", "--tolerance", "1"},
-         "80000000  normalny       1            0  80000000.000   0.000  w tolerancji, "
-         "zalecany\n"},
+         "80000000  normalny       1            0  80000000.000   0.000        0.000  w "
+         "tolerancji, zalecany\n"},
         {{"1MHz", "9600", "--family", "esp32", "--tolerance", "1"},
-         "9600  normalny     104            3  9598.080  -0.020  w tolerancji, zalecany\n"},
+         "9600  normalny     104            3  9598.080  -0.020       +0.960  w tolerancji, "
+         "zalecany\n"},
     };
     for (const Example& example : examples) {
         SCOPED_TRACE(example.arguments[1]);
@@ -87,13 +100,16 @@ TEST(Esp32Family, JsonTsvAndHeaderUseTheRegisterNames) {
     const CliRun json = RunProgram({"80MHz", "115200", "--family", "esp32", "--format", "json"});
     EXPECT_NE(json.out.find("\"normal\": {\"clkdiv\": 694, \"clkdiv_frag\": 7, \"clkdiv_reg\": "
                             "\"0x007002B6\", \"actual_baud\": 115201.152, \"error_percent\": "
-                            "0.001, \"ok_low_percent\": null, \"ok_high_percent\": null, "
-                            "\"marginal_low_percent\": null, \"marginal_high_percent\": null, "
-                            "\"verdict\": \"no_receiver_figure\", \"within_tolerance\": false, "
-                            "\"usable\": false}"),
+                            "0.001, \"worst_bit_error_percent\": 0.144, \"ok_low_percent\": "
+                            "-2.236, \"ok_high_percent\": 2.236, "
+                            "\"marginal_low_percent\": -2.236, \"marginal_high_percent\": 2.236, "
+                            "\"verdict\": \"ok\", \"within_tolerance\": true, "
+                            "\"usable\": true}"),
               std::string::npos)
         << json.out;
     const CliRun tsv = RunProgram({"80MHz", "115200", "--family", "esp32", "--format", "tsv"});
+    EXPECT_NE(json.out.find("\"receiver_source\": \"reference_receiver\","), std::string::npos)
+        << json.out;
     EXPECT_NE(tsv.out.find("\tmode\tclkdiv\tclkdiv_frag\tclkdiv_reg\t"), std::string::npos)
         << tsv.out;
     EXPECT_NE(tsv.out.find("\tnormal\t694\t7\t0x007002B6\t115201.152\t"), std::string::npos)
@@ -106,24 +122,6 @@ TEST(Esp32Family, JsonTsvAndHeaderUseTheRegisterNames) {
                               "#define UART_CLKDIV_REG_VALUE 0x007002B6 /* UART_CLKDIV_REG */\n"),
               std::string::npos)
         << header.out;
-}
-
-// Without a receiver window no link can be judged, from either end; a
-// crystal is never reported as serving the rate.
-TEST(Esp32Family, PeerAndCrystalsNeverClaimSuccess) {
-    ExpectRuns(
-        {{{"80MHz", "115200", "--family", "esp32", "--peer", "16MHz,pic,brgh=1/brg16=1"},
-          "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n"},
-         {{"16MHz", "115200", "--family", "pic", "--peer", "80MHz,esp32,normal"},
-          "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika drugiej strony "
-          "(podaj je: --peer-window DÓŁ,GÓRA)\n"}},
-        2, &CliRun::err);
-    const CliRun crystals =
-        RunProgram({"crystals", "115200", "--family", "esp32", "--max", "4MHz"});
-    EXPECT_EQ(crystals.exitCode, 1);
-    EXPECT_NE(crystals.out.find("   1843200  16/0  n  0.000  bez danych odbiornika, 0 %\n"),
-              std::string::npos)
-        << crystals.out;
 }
 
 } // namespace

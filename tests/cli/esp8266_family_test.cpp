@@ -7,20 +7,20 @@ namespace {
 
 // APB 80 MHz, 115200 bit/s: 80000000 / 115200 = 694.4, UART_CLKDIV 694, a
 // whole divider with no fraction. Espressif publishes no receiver figure, so
-// the table says so and only --tolerance gives a verdict, as for the ESP32.
+// the reference receiver judges it and the table says so, as for the ESP32.
 TEST(Esp8266Family, RateTableStatesWhereItsVerdictComesFrom) {
-    const CliRun unjudged = RunProgram({"80MHz", "115200", "--family", "esp8266"});
-    EXPECT_EQ(unjudged.exitCode, 1);
-    EXPECT_EQ(unjudged.err, "");
-    EXPECT_EQ(unjudged.out,
+    const CliRun reference = RunProgram({"80MHz", "115200", "--family", "esp8266"});
+    EXPECT_EQ(reference.exitCode, 0);
+    EXPECT_EQ(reference.err, "");
+    EXPECT_EQ(reference.out,
               "Zegar: 80000000 Hz, USART esp8266, ramka: 8 bitów danych i parzystości\n"
               "Tryb normalny: 76.294…80000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
-              "Błąd w tolerancji: normalny brak danych (podaj --tolerance)\n"
-              "Odbiornik: Espressif nie podaje tolerancji ani próbkowania odbiornika; ocenia\n"
-              "  tylko --tolerance\n"
+              "Błąd w tolerancji: normalny -2.236…+2.236 %\n"
+              "Odbiornik: Espressif nie podaje tolerancji ani próbkowania odbiornika; przyjęto\n"
+              "  odbiornik odniesienia: 16 próbek na bit, bit rozstrzyga próbka w jego środku\n"
               "\n"
               "Żądana  Tryb      CLKDIV    Uzyskana  Błąd %  Werdykt\n"
-              "115200  normalny     694  115273.775  +0.064  bez danych odbiornika\n");
+              "115200  normalny     694  115273.775  +0.064  w tolerancji, zalecany\n");
     const CliRun judged =
         RunProgram({"80MHz", "115200", "--family", "esp8285", "--tolerance", "1", "--wide"});
     EXPECT_EQ(judged.exitCode, 0);
@@ -81,10 +81,10 @@ TEST(Esp8266Family, JsonTsvAndHeaderUseTheRegisterNames) {
     const CliRun json = RunProgram({"80MHz", "115200", "--family", "esp8266", "--format", "json"});
     EXPECT_NE(json.out.find("\"normal\": {\"clkdiv\": 694, \"clkdiv_reg\": \"0x000002B6\", "
                             "\"actual_baud\": 115273.775, \"error_percent\": 0.064, "
-                            "\"ok_low_percent\": null, \"ok_high_percent\": null, "
-                            "\"marginal_low_percent\": null, \"marginal_high_percent\": null, "
-                            "\"verdict\": \"no_receiver_figure\", \"within_tolerance\": false, "
-                            "\"usable\": false}"),
+                            "\"ok_low_percent\": -2.236, \"ok_high_percent\": 2.236, "
+                            "\"marginal_low_percent\": -2.236, \"marginal_high_percent\": 2.236, "
+                            "\"verdict\": \"ok\", \"within_tolerance\": true, "
+                            "\"usable\": true}"),
               std::string::npos)
         << json.out;
     const CliRun tsv = RunProgram({"80MHz", "115200", "--family", "esp8266", "--format", "tsv"});
@@ -99,25 +99,6 @@ TEST(Esp8266Family, JsonTsvAndHeaderUseTheRegisterNames) {
                               "#define UART_CLKDIV_REG_VALUE 0x000002B6 /* UART_CLKDIV */\n"),
               std::string::npos)
         << header.out;
-}
-
-// Without a receiver window no link can be judged, from either end; a
-// crystal is never reported as serving the rate.
-TEST(Esp8266Family, PeerAndCrystalsNeverClaimSuccess) {
-    ExpectRuns(
-        {{{"80MHz", "115200", "--family", "esp8266", "--peer", "16MHz,pic,brgh=1/brg16=1"},
-          "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n"},
-         {{"16MHz", "115200", "--family", "pic", "--peer", "80MHz,esp8266,normal"},
-          "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika drugiej strony "
-          "(podaj je: --peer-window DÓŁ,GÓRA)\n"}},
-        2, &CliRun::err);
-    const CliRun crystals =
-        RunProgram({"crystals", "115200", "--family", "esp8266", "--max", "4MHz"});
-    EXPECT_EQ(crystals.exitCode, 1);
-    for (const char* line : {"   1843200  16 n  0.000  bez danych odbiornika, 0 %\n",
-                             "   4000000  35 n -0.794  bez danych odbiornika\n"}) {
-        EXPECT_NE(crystals.out.find(line), std::string::npos) << crystals.out;
-    }
 }
 
 } // namespace

@@ -121,6 +121,7 @@ TEST(FractionalFamily, RateJson) {
                        "      \"clock_hz\": 24000000,\n"
                        "      \"baud\": 115200,\n"
                        "      \"bits\": 8,\n"
+                       "      \"receiver_source\": \"derived_from_sampling\",\n"
                        "      \"x16\": {\"ibrd\": 13, \"fbrd\": 1, \"actual_baud\": 115246.098, "
                        "\"error_percent\": 0.040, \"ok_low_percent\": -2.000, \"ok_high_percent\": "
                        "2.000, \"marginal_low_percent\": -2.236, \"marginal_high_percent\": 2.236, "
@@ -139,7 +140,9 @@ TEST(FractionalFamily, Header) {
         run.out,
         "/* Wygenerowane przez ubrr: zegar 24000000 Hz (USART pl011), 115200 bit/s, tryb x16.\n"
         " * Rzeczywista prędkość 115246.098 bit/s, błąd +0.040 %, w tolerancji, zalecany dla 8 "
-        "bitów danych i parzystości. */\n"
+        "bitów danych i parzystości.\n"
+        " * Odbiornik: ARM nie podaje tolerancji; okno wyprowadzone z próbkowania "
+        "opisanego w podręczniku PL011. */\n"
         "#ifndef UART_SETTINGS_H\n"
         "#define UART_SETTINGS_H\n"
         "\n"
@@ -353,6 +356,7 @@ TEST(FractionalFamily, ReceiverWithoutPublishedFigure) {
               "      \"clock_hz\": 24000000,\n"
               "      \"baud\": 115200,\n"
               "      \"bits\": 8,\n"
+              "      \"receiver_source\": \"no_figure\",\n"
               "      \"x16\": {\"ibrd\": 13, \"fbrd\": 1, \"actual_baud\": 115246.098, "
               "\"error_percent\": 0.040, \"ok_low_percent\": null, \"ok_high_percent\": null, "
               "\"marginal_low_percent\": null, \"marginal_high_percent\": null, \"verdict\": "
@@ -369,6 +373,11 @@ TEST(FractionalFamily, ReceiverWithoutPublishedFigure) {
     EXPECT_EQ(link.exitCode, 2);
     EXPECT_EQ(link.err, "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika "
                         "drugiej strony (podaj je: --peer-window DÓŁ,GÓRA)\n");
+    // Only the peer's window can be given; our own family's cannot.
+    const CliRun ownEnd =
+        RunWithTestFamily({"24MHz", "115200", "--family", "silent", "--peer", "16MHz"});
+    EXPECT_EQ(ownEnd.exitCode, 2);
+    EXPECT_EQ(ownEnd.err, "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n");
     // The same table as above but for the limit and the verdict.
     for (const char* line :
          {"Błąd w tolerancji: x16 -1.000…+1.000 %\n",

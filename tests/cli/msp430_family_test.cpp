@@ -8,30 +8,47 @@ namespace {
 // 1 MHz, 9600 bit/s: N = 104.166..., UCBRx 6 and UCBRFx 8 (or UCBRx 104)
 // by the guide's rule. For 8 data bits UCBRSx 0x08 and the table's 0x20 are
 // equally good (0.640 % transmit, 1.040 % receive at worst), and the smaller
-// pattern is taken. The guide gives no receiver tolerance: no verdict without
-// --tolerance, and the table says so.
-TEST(Msp430Family, RateTableWithoutAndWithTolerance) {
+// pattern is taken. The guide gives no receiver tolerance; its receive timing
+// decides each bit at its middle (16 BITCLK16 a bit, or UCBRx BRCLK), the
+// window follows from that, and the worst bit (receive -1.040 %) is judged
+// as it is larger than the mean rate's +0.040 %. UCBRx 104 is the finer
+// sampling, so the wider window, and is recommended.
+TEST(Msp430Family, RateTableJudgesTheWorstBit) {
     const CliRun run = RunProgram({"1MHz", "9600", "--family", "msp430"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out,
-              "Zegar: 1000000 Hz, USART msp430, ramka: 8 bitów danych i parzystości\n"
-              "Tryb UCOS16=1: 0.954…62500.000 bit/s; bez błędu: żadna\n"
-              "Tryb UCOS16=0: 15.259…333333.333 bit/s; bez błędu: 250000\n"
-              "Błąd w tolerancji: UCOS16=1 brak danych (podaj --tolerance),\n"
-              "  UCOS16=0 brak danych (podaj --tolerance)\n"
-              "Odbiornik: TI nie podaje tolerancji odbiornika, tylko wzory błędu bitu (kolumny\n"
-              "  z --wide); ocenia tylko --tolerance\n"
-              "\n"
-              "Żądana  Tryb      UCBRx  UCBRFx  UCBRSx  Uzyskana  Błąd %  Werdykt\n"
-              "  9600  UCOS16=1      6       8    0x08  9603.842  +0.040  bez danych odbiornika, "
-              "bliższy\n"
-              "  9600  UCOS16=0    104       0    0x08  9603.842  +0.040  bez danych odbiornika\n");
-    const CliRun judged = RunProgram({"1MHz", "9600", "--family", "msp430", "--tolerance", "2"});
-    EXPECT_EQ(judged.exitCode, 0);
-    EXPECT_NE(judged.out.find("  9600  UCOS16=1      6       8    0x08  9603.842  +0.040  w "
-                              "tolerancji, zalecany\n"),
-              std::string::npos)
-        << judged.out;
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(
+        run.out,
+        "Zegar: 1000000 Hz, USART msp430, ramka: 8 bitów danych i parzystości\n"
+        "Tryb UCOS16=1: 0.954…62500.000 bit/s; bez błędu: żadna\n"
+        "Tryb UCOS16=0: 15.259…333333.333 bit/s; bez błędu: 250000\n"
+        "Błąd w tolerancji: UCOS16=1 -2.236…+2.236 %, UCOS16=0 -2.513…+2.513 %\n"
+        "Odbiornik: TI nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego w\n"
+        "  podręczniku SLAU367 (Receive Bit Timing)\n"
+        "\n"
+        "Żądana  Tryb      UCBRx  UCBRFx  UCBRSx  Uzyskana  Błąd %  Bit maks. %  Werdykt\n"
+        "  9600  UCOS16=1      6       8    0x08  9603.842  +0.040       -1.040  w tolerancji\n"
+        "  9600  UCOS16=0    104       0    0x08  9603.842  +0.040       -1.040  w "
+        "tolerancji, zalecany\n");
+    // Table 30-5's 32768 Hz row: the mean rate misses 9600 bit/s by +1.136 %,
+    // but a bit is sampled 32.227 % of a bit early, which no limit under that
+    // lets pass; at 1 MHz, 115200 bit/s the worst bit is 13.360 %.
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"32768", "9600", "--family", "msp430", "--tolerance", "2"}, 1},
+        {{"32768", "9600", "--family", "msp430", "--tolerance", "16.9"}, 1},
+        {{"32768", "9600", "--family", "msp430", "--tolerance", "32.2"}, 1},
+        {{"32768", "9600", "--family", "msp430", "--tolerance", "32.3"}, 0},
+        {{"1MHz", "115200", "--family", "msp430", "--tolerance", "2"}, 1},
+        {{"1MHz", "9600", "--family", "msp430", "--tolerance", "1.04"}, 0},
+        {{"1MHz", "9600", "--family", "msp430", "--tolerance", "1.039"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[5]);
+        EXPECT_EQ(RunProgram(c.arguments).exitCode, c.exitCode);
+    }
 }
 
 // The bit errors of the chosen UCBRSx and of the guide's Table 30-4 value,
@@ -55,15 +72,19 @@ TEST(Msp430Family, BitErrorsBesideTheSetting) {
         {{"--format", "tsv"},
          {"clock_hz\tbaud\tbits\tmode\tucbr\tucbr_hex\tucbrf\tucbrs_hex\tucbrs\t"
           "tx_error_percent\trx_error_percent\ttable_ucbrs_hex\ttable_tx_error_percent\t"
-          "table_rx_error_percent\tactual_baud\terror_percent\tok_low_percent\t",
+          "table_rx_error_percent\tactual_baud\terror_percent\tworst_bit_error_percent\t"
+          "ok_low_percent\t",
           "1000000\t115200\t9\tUCOS16=0\t8\t0x0008\t0\t0xAD\t173\t9.280\t13.360\t0xD6\t"
-          "7.360\t17.040\t115942.029\t0.644\t"}},
+          "7.360\t17.040\t115942.029\t0.644\t13.360\t"}},
         {{"--format", "json"},
          {"\"UCOS16=0\": {\"ucbr\": 8, \"ucbr_hex\": \"0x0008\", \"ucbrf\": 0, "
           "\"ucbrs_hex\": \"0xAD\", \"ucbrs\": 173, \"actual_baud\": 115942.029, "
-          "\"error_percent\": 0.644, \"tx_error_percent\": 9.280, \"rx_error_percent\": "
-          "13.360, \"table_ucbrs_hex\": \"0xD6\", \"table_tx_error_percent\": 7.360, "
-          "\"table_rx_error_percent\": 17.040, \"ok_low_percent\": null"}},
+          "\"error_percent\": 0.644, \"worst_bit_error_percent\": 13.360, "
+          "\"tx_error_percent\": 9.280, \"rx_error_percent\": 13.360, \"table_ucbrs_hex\": "
+          "\"0xD6\", \"table_tx_error_percent\": 7.360, \"table_rx_error_percent\": 17.040, "
+          "\"ok_low_percent\": -1.734, \"ok_high_percent\": 1.734, "
+          "\"marginal_low_percent\": -1.734, \"marginal_high_percent\": 1.734, \"verdict\": "
+          "\"out_of_tolerance\""}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments = rates;
@@ -81,21 +102,20 @@ TEST(Msp430Family, DecodeHeaderAndPeer) {
                  "Rzeczywista prędkość: 9603.842 bit/s\n"
                  "Najbliższa standardowa: 9600 bit/s, błąd +0.040 %\n"}},
                0, &CliRun::out);
-    ExpectRuns(
-        {{{"decode", "1MHz", "2", "0", "0", "--family", "msp430", "--mode", "UCOS16=0"},
-          "ubrr: UCBRx „2”: przy UCOS16=0 najmniejsza wartość to 3 (szybkość najwyżej 1/3 "
-          "BRCLK)\n"},
-         {{"decode", "1MHz", "104", "1", "0", "--family", "msp430", "--mode", "UCOS16=0"},
-          "ubrr: UCBRFx „1”: przy UCOS16=0 UCBRFx musi być zerem\n"},
-         {{"decode", "1MHz", "6", "16", "0", "--family", "msp430"},
-          "ubrr: UCBRFx „16”: największa wartość to 15\n"},
-         {{"decode", "1MHz", "6", "8", "256", "--family", "msp430"},
-          "ubrr: UCBRSx „256”: największa wartość to 255\n"},
-         // Without a receiver window of its own the link cannot be judged.
-         {{"1MHz", "9600", "--peer", "1MHz,msp430,UCOS16=1"},
-          "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika drugiej strony "
-          "(podaj je: --peer-window DÓŁ,GÓRA)\n"}},
-        2, &CliRun::err);
+    ExpectRuns({{{"decode", "1MHz", "2", "0", "0", "--family", "msp430", "--mode", "UCOS16=0"},
+                 "ubrr: UCBRx „2”: przy UCOS16=0 najmniejsza wartość to 3 (szybkość najwyżej 1/3 "
+                 "BRCLK)\n"},
+                {{"decode", "1MHz", "104", "1", "0", "--family", "msp430", "--mode", "UCOS16=0"},
+                 "ubrr: UCBRFx „1”: przy UCOS16=0 UCBRFx musi być zerem\n"},
+                {{"decode", "1MHz", "6", "16", "0", "--family", "msp430"},
+                 "ubrr: UCBRFx „16”: największa wartość to 15\n"},
+                {{"decode", "1MHz", "6", "8", "256", "--family", "msp430"},
+                 "ubrr: UCBRSx „256”: największa wartość to 255\n"}},
+               2, &CliRun::err);
+    // The window derived from the guide's sampling judges it as a peer too.
+    const CliRun link = RunProgram({"1MHz", "9600", "--peer", "1MHz,msp430,UCOS16=1"});
+    EXPECT_EQ(link.exitCode, 0) << link.err;
+    EXPECT_NE(link.out.find("działa"), std::string::npos) << link.out;
     // UCAxMCTLW: UCBRSx 0x08 in bits 15-8, UCBRFx 8 in 7-4, UCOS16 in bit 0.
     const CliRun header =
         RunProgram({"1MHz", "9600", "--family", "msp430", "--header", "--tolerance", "2"});

@@ -6,24 +6,24 @@ namespace ubrr {
 namespace {
 
 // 16 MHz: a rate the UARTE's table lists takes its value and Value ID, one
-// it does not list is worked out and marked so; no receiver figure, so the
-// limits line says where the verdict stands, and nothing is vouched for.
+// it does not list is worked out and marked so; Nordic publishes no receiver
+// figure, so the reference receiver judges and the table says so.
 TEST(Nrf52Family, RateTableMarksWhereTheValueComesFrom) {
     const CliRun run = RunProgram({"16MHz", "115200", "5787", "--family", "nrf52"});
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
               "Zegar: 16000000 Hz, USART nrf52, ramka: 8 bitów danych i parzystości\n"
               "Tryb normalny: 15.259…1000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
-              "Błąd w tolerancji: normalny brak danych (podaj --tolerance)\n"
-              "Odbiornik: Nordic nie podaje tolerancji ani próbkowania odbiornika; ocenia tylko\n"
-              "  --tolerance\n"
+              "Błąd w tolerancji: normalny -2.236…+2.236 %\n"
+              "Odbiornik: Nordic nie podaje tolerancji ani próbkowania odbiornika; przyjęto\n"
+              "  odbiornik odniesienia: 16 próbek na bit, bit rozstrzyga próbka w jego środku\n"
               "\n"
               "Żądana  Tryb        BAUDRATE    Value ID    Uzyskana  Błąd %  Werdykt\n"
-              "115200  normalny  0x01D60000  Baud115200  115107.914  -0.080  bez danych "
-              "odbiornika\n"
-              "  5787  normalny  0x0017B000   wyliczona    5784.526  -0.043  bez danych "
-              "odbiornika\n");
+              "115200  normalny  0x01D60000  Baud115200  115107.914  -0.080  w tolerancji, "
+              "zalecany\n"
+              "  5787  normalny  0x0017B000   wyliczona    5784.526  -0.043  w tolerancji, "
+              "zalecany\n");
 }
 
 // The two peripherals' tables give 115200 differently; at another clock the
@@ -33,15 +33,15 @@ TEST(Nrf52Family, EachPeripheralItsOwnTableAtSixteenMegahertzOnly) {
                  "clock_hz\tbaud\tbits\tmode\tbaudrate\tvalue_id\tactual_baud\terror_percent\t"
                  "ok_low_percent\tok_high_percent\tmarginal_low_percent\tmarginal_high_percent\t"
                  "verdict\twithin_tolerance\tusable\trecommended\tfamily\n"
-                 "16000000\t115200\t8\tnormal\t0x01D7E000\tBaud115200\t115942.029\t0.644\t\t\t\t"
-                 "\tno_receiver_figure\tfalse\tfalse\ttrue\tnrf52-uart\n"},
+                 "16000000\t115200\t8\tnormal\t0x01D7E000\tBaud115200\t115942.029\t0.644\t"
+                 "-2.236\t2.236\t-2.236\t2.236\tok\ttrue\ttrue\ttrue\tnrf52-uart\n"},
                 {{"32MHz", "115200", "--family", "nRF52840", "--format", "tsv"},
                  "clock_hz\tbaud\tbits\tmode\tbaudrate\tvalue_id\tactual_baud\terror_percent\t"
                  "ok_low_percent\tok_high_percent\tmarginal_low_percent\tmarginal_high_percent\t"
                  "verdict\twithin_tolerance\tusable\trecommended\tfamily\n"
-                 "32000000\t115200\t8\tnormal\t0x00EBB000\t\t115107.914\t-0.080\t\t\t\t"
-                 "\tno_receiver_figure\tfalse\tfalse\ttrue\tnrf52\n"}},
-               1, &CliRun::out);
+                 "32000000\t115200\t8\tnormal\t0x00EBB000\t\t115107.914\t-0.080\t"
+                 "-2.236\t2.236\t-2.236\t2.236\tok\ttrue\ttrue\ttrue\tnrf52\n"}},
+               0, &CliRun::out);
 }
 
 TEST(Nrf52Family, DecodeHeaderAndPeer) {
@@ -83,22 +83,23 @@ TEST(Nrf52Family, DecodeHeaderAndPeer) {
     EXPECT_NE(header.out.find("#define UARTE_BAUDRATE 0x01D60000 /* Baud115200 */\n"),
               std::string::npos)
         << header.out;
-    // Without a figure of Nordic's the header cannot vouch for the setting.
-    const CliRun unjudged = RunProgram({"16MHz", "115200", "--family", "nrf52-uart", "--header"});
-    EXPECT_EQ(unjudged.exitCode, 1);
-    EXPECT_NE(unjudged.out.find("#error \"ubrr: 115200 bit/s przy zegarze 16000000 Hz: błąd "
-                                "+0.644 % bez granicy"),
+    // Without a figure of Nordic's the header names the receiver it assumed.
+    const CliRun reference = RunProgram({"16MHz", "115200", "--family", "nrf52-uart", "--header"});
+    EXPECT_EQ(reference.exitCode, 0);
+    EXPECT_NE(reference.out.find(" * Odbiornik: Nordic nie podaje tolerancji ani próbkowania "
+                                 "odbiornika; przyjęto odbiornik odniesienia"),
               std::string::npos)
-        << unjudged.out;
+        << reference.out;
+    EXPECT_EQ(reference.out.find("#error"), std::string::npos) << reference.out;
     const CliRun link =
         RunProgram({"8MHz", "115200", "--peer", "16MHz,nrf52,normal", "--peer-window", "-4,4"});
     EXPECT_EQ(link.exitCode, 0);
     EXPECT_NE(link.out.find("  115200 bit/s: normalny, -0.080 %\n"), std::string::npos) << link.out;
-    const CliRun ownWindow =
+    // Both ends by the reference receiver: -0.080 % against +0.644 %.
+    const CliRun bothReference =
         RunProgram({"16MHz", "115200", "--family", "nrf52", "--peer", "16MHz,nrf52-uart"});
-    EXPECT_EQ(ownWindow.exitCode, 2);
-    EXPECT_EQ(ownWindow.err,
-              "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n");
+    EXPECT_EQ(bothReference.exitCode, 0) << bothReference.err;
+    EXPECT_NE(bothReference.out.find("działa"), std::string::npos) << bothReference.out;
 }
 
 // A table's name belongs to the table's own rate at 16 MHz only: the same
@@ -111,14 +112,14 @@ TEST(Nrf52Family, ValueIdOnlyForTheTablesOwnRateAtSixteenMegahertz) {
     };
     const Case cases[] = {
         {{"8MHz", "600", "--family", "nrf52"},
-         "   600  normalny  0x0004F000  wyliczona   602.727  +0.455  bez danych odbiornika\n"},
+         "   600  normalny  0x0004F000  wyliczona   602.727  +0.455  w tolerancji, zalecany\n"},
         {{"32MHz", "9600", "--family", "nrf52"},
-         "  9600  normalny  0x0013B000  wyliczona  9615.385  +0.160  bez danych odbiornika\n"},
+         "  9600  normalny  0x0013B000  wyliczona  9615.385  +0.160  w tolerancji, zalecany\n"},
         // 1203 bit/s at 16 MHz is nearest to Baud1200's value, not Baud1200.
         {{"16MHz", "1203", "--family", "nrf52"},
-         "  1203  normalny  0x0004F000  wyliczona  1205.455  +0.204  bez danych odbiornika\n"},
+         "  1203  normalny  0x0004F000  wyliczona  1205.455  +0.204  w tolerancji, zalecany\n"},
         {{"16MHz", "1200", "--family", "nrf52"},
-         "  1200  normalny  0x0004F000  Baud1200  1205.455  +0.455  bez danych odbiornika\n"},
+         "  1200  normalny  0x0004F000  Baud1200  1205.455  +0.455  w tolerancji, zalecany\n"},
         {{"8MHz", "600", "--family", "nrf52", "--format", "tsv"},
          "8000000\t600\t8\tnormal\t0x0004F000\t\t602.727\t"},
         {{"8MHz", "600", "--family", "nrf52", "--format", "json"},
@@ -151,8 +152,8 @@ TEST(Nrf52Family, NearestValueByTheModel) {
 // A crystal's cell writes BAUDRATE as the rate table does, in hexadecimal.
 TEST(Nrf52Family, CrystalCellsInHex) {
     const CliRun run = RunProgram({"crystals", "9600", "--family", "nrf52", "--max", "2MHz"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.out.find("   1843200  0x01555000 n  0.000  bez danych odbiornika, 0 %\n"),
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("   1843200  0x01555000 n  0.000  w tolerancji, 0 %\n"),
               std::string::npos)
         << run.out;
 }

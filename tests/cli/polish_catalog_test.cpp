@@ -12,7 +12,7 @@ namespace {
 
 // The kinds whose sentence names the maker's document.
 bool NamesDocument(ReceiverSourceKind kind) {
-    return kind != ReceiverSourceKind::NoFigure && kind != ReceiverSourceKind::BitErrorFormulasOnly;
+    return kind != ReceiverSourceKind::NoFigure && kind != ReceiverSourceKind::ReferenceReceiver;
 }
 
 // A family whose row names an id the catalog lacks would print the id
@@ -68,11 +68,11 @@ TEST(PolishCatalog, ReceiverSourceSentenceOfEachKind) {
         {{ReceiverSourceKind::DerivedWithMakerTable, "Microchip", "samd-datasheet"},
          "okno wyprowadzone z próbkowania opisanego w karcie SAM D, zalecany błąd przy 16 "
          "próbkach z jej tabeli"},
+        {{ReceiverSourceKind::ReferenceReceiver, "Espressif", ""},
+         "Espressif nie podaje tolerancji ani próbkowania odbiornika; przyjęto odbiornik "
+         "odniesienia: 16 próbek na bit, bit rozstrzyga próbka w jego środku"},
         {{ReceiverSourceKind::NoFigure, "Nordic", ""},
          "Nordic nie podaje tolerancji ani próbkowania odbiornika; ocenia tylko --tolerance"},
-        {{ReceiverSourceKind::BitErrorFormulasOnly, "TI", ""},
-         "TI nie podaje tolerancji odbiornika, tylko wzory błędu bitu (kolumny z --wide); ocenia "
-         "tylko --tolerance"},
     };
     for (const Case& example : cases) {
         EXPECT_EQ(ReceiverSourceSentence(example.source), example.sentence);

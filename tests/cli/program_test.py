@@ -144,12 +144,6 @@ BAD_ARGUMENTS = [
     (["16MHz", "--peer", "20MHz,pic,BRGH=1"],
      "--peer „20MHz,pic,BRGH=1”: podaj ZEGAR[,rodzina][,BRGH=0/BRG16=0|BRGH=1/BRG16=0|"
      "BRGH=0/BRG16=1|BRGH=1/BRG16=1], np. 8MHz,atmega328p"),
-    # Only the peer's window can be given; our own family's cannot.
-    (["16MHz", "--peer", "80MHz,esp32"], "łącza nie da się ocenić: producent nie podaje okna "
-                                         "odbiornika drugiej strony (podaj je: --peer-window "
-                                         "DÓŁ,GÓRA)"),
-    (["80MHz", "--family", "esp32", "--peer", "16MHz"],
-     "łącza nie da się ocenić: producent nie podaje okna odbiornika"),
     (["16MHz", "--peer", "16MHz,xmega,classic"],
      "--peer „16MHz,xmega,classic”: dwie rodziny, a dozwolona jedna: "
      "ZEGAR[,rodzina][,normal|double]"),

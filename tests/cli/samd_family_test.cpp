@@ -155,7 +155,9 @@ TEST(SamdFamily, HeaderOfAFractionalMode) {
         run.out,
         "/* Wygenerowane przez ubrr: zegar 1843200 Hz (USART samd), 9600 bit/s, tryb 16x-frac.\n"
         " * Rzeczywista prędkość 9600.000 bit/s, błąd 0.000 %, w tolerancji, zalecany dla 8 bitów "
-        "danych i parzystości. */\n"
+        "danych i parzystości.\n"
+        " * Odbiornik: okno wyprowadzone z próbkowania opisanego w karcie SAM D, zalecany błąd "
+        "przy 16 próbkach z jej tabeli. */\n"
         "#ifndef SERCOM0_SETTINGS_H\n"
         "#define SERCOM0_SETTINGS_H\n"
         "\n"

@@ -12,9 +12,11 @@ ModeReport ReportMode(const RateQuestion& question, std::size_t mode) {
     report.mode = mode;
     report.setting = family.bestSetting(question.clockHz, question.baud, mode, bits);
     report.errorPercent = RateErrorPercent(report.setting.actualRate, question.baud);
+    report.worstBitErrorPercent =
+        family.worstBitErrorPercent(question.clockHz, question.baud, report.setting, mode, bits);
     report.limits =
         LimitsFor(question.tolerance, family.receiver(mode, report.setting, question.tolerance));
-    report.verdict = Judge(report.limits, report.errorPercent);
+    report.verdict = Judge(report.limits, JudgedErrorPercent(report));
     return report;
 }
 
@@ -25,11 +27,12 @@ bool Better(const ModeReport& candidate, const ModeReport& current) {
     }
     if (!UsableVerdict(current.verdict)) {
         // Nothing is recommended then; the mark goes to the smaller error.
-        return CompareMagnitudes(candidate.errorPercent, current.errorPercent) < 0;
+        return CompareMagnitudes(JudgedErrorPercent(candidate), JudgedErrorPercent(current)) < 0;
     }
-    return CompareShares(
-               candidate.errorPercent, LimitOnSide(candidate.limits->ok, candidate.errorPercent),
-               current.errorPercent, LimitOnSide(current.limits->ok, current.errorPercent)) < 0;
+    const Fraction& candidateError = JudgedErrorPercent(candidate);
+    const Fraction& currentError = JudgedErrorPercent(current);
+    return CompareShares(candidateError, LimitOnSide(candidate.limits->ok, candidateError),
+                         currentError, LimitOnSide(current.limits->ok, currentError)) < 0;
 }
 
 } // namespace
@@ -57,6 +60,13 @@ RateReport ReportRate(const RateQuestion& question) {
 
 const ModeReport& RecommendedMode(const RateReport& report) {
     return report.modes[report.recommended];
+}
+
+const Fraction& JudgedErrorPercent(const ModeReport& mode) {
+    return mode.worstBitErrorPercent &&
+                   CompareMagnitudes(*mode.worstBitErrorPercent, mode.errorPercent) > 0
+               ? *mode.worstBitErrorPercent
+               : mode.errorPercent;
 }
 
 bool Usable(const RateReport& report) {

@@ -14,12 +14,15 @@
 namespace ubrr {
 
 // A mode's best register setting and how usable it is: the verdict is judged
-// from the actual rate's error alone, never from where the register lies.
+// from the error alone, never from where the register lies: the actual
+// rate's, or the worst bit's where the family's bits differ in length and it
+// is the larger (JudgedErrorPercent).
 struct ModeReport {
-    std::size_t mode = 0;                // into the family's facts().modes
-    UsartSetting setting;                // the register value and its rate in bit/s
-    Fraction errorPercent;               // (actual / wanted - 1) * 100, as datasheets give it
-    std::optional<VerdictLimits> limits; // what the verdict was judged by; none: no figure
+    std::size_t mode = 0;  // into the family's facts().modes
+    UsartSetting setting;  // the register value and its rate in bit/s
+    Fraction errorPercent; // (actual / wanted - 1) * 100, as datasheets give it
+    std::optional<Fraction> worstBitErrorPercent; // UsartFamily::worstBitErrorPercent
+    std::optional<VerdictLimits> limits;          // what the verdict was judged by; none: no figure
     Verdict verdict = Verdict::OutOfTolerance;
 };
 
@@ -78,6 +81,11 @@ struct RateQuestion {
 RateReport ReportRate(const RateQuestion& question);
 
 const ModeReport& RecommendedMode(const RateReport& report);
+
+// The error the verdict judges: the worst bit's where it is larger than the
+// mean rate's. MSP430 at 32768 Hz, 9600 bit/s: the mean is +0.0x %, the worst
+// bit many percent, so the worst bit.
+const Fraction& JudgedErrorPercent(const ModeReport& mode);
 
 // Whether some mode is within the limits, marginal included.
 bool Usable(const RateReport& report);

@@ -50,10 +50,12 @@ enum class ReceiverSourceKind {
     // Derived from the sampling, with the maker's table for one sampling (the
     // SAM D's 16 samples).
     DerivedWithMakerTable,
-    // The maker publishes neither a tolerance nor a sampling scheme.
+    // The maker publishes neither a tolerance nor a sampling scheme; the
+    // reference receiver (reference_receiver.h) is assumed.
+    ReferenceReceiver,
+    // The maker publishes neither, and no receiver is assumed: --tolerance
+    // alone judges (a front end's test family).
     NoFigure,
-    // The maker gives bit-error formulas but no limit for them (the MSP430).
-    BitErrorFormulasOnly,
 };
 
 struct ReceiverSource {

@@ -31,6 +31,24 @@ SettingProblem UsartFamily::checkSetting(const UsartSetting& setting, std::size_
     return CheckFieldRanges(facts_.settingFields, setting);
 }
 
+std::string_view ReceiverSourceKey(ReceiverSourceKind kind) {
+    switch (kind) {
+    case ReceiverSourceKind::MakerAnalysis:
+        return "maker_analysis";
+    case ReceiverSourceKind::MakerTable:
+        return "maker_table";
+    case ReceiverSourceKind::DerivedFromSampling:
+        return "derived_from_sampling";
+    case ReceiverSourceKind::DerivedWithMakerTable:
+        return "derived_with_maker_table";
+    case ReceiverSourceKind::ReferenceReceiver:
+        return "reference_receiver";
+    case ReceiverSourceKind::NoFigure:
+        break;
+    }
+    return "no_figure";
+}
+
 std::vector<RegisterField> RegisterFields(const UsartFamily& family, const UsartSetting& setting) {
     const std::vector<FieldColumn>& columns = family.facts().columns;
     std::vector<std::string> texts = family.fieldTexts(setting);

@@ -125,6 +125,18 @@ class UsartFamily {
                    const UsartSetting& /*setting*/, std::size_t /*mode*/, int /*frameBits*/) const {
         return {};
     }
+    // For a generator whose bits are not all of one length (the MSP430's
+    // modulation): the error of the frame's worst bit, transmit or receive,
+    // in percent of a bit by its maker's formulas, signed. The verdict
+    // judges it where it is larger than the mean rate's error, which hides
+    // it. None where every bit lasts the same.
+    virtual std::optional<Fraction> worstBitErrorPercent(std::uint32_t /*clockHz*/,
+                                                         std::uint32_t /*baud*/,
+                                                         const UsartSetting& /*setting*/,
+                                                         std::size_t /*mode*/,
+                                                         int /*frameBits*/) const {
+        return std::nullopt;
+    }
     // The C header's macros for a setting in a mode.
     virtual HeaderMacros headerMacros(const UsartSetting& setting, std::size_t mode) const = 0;
 
@@ -175,6 +187,11 @@ bool GivesExactly(const UsartFamily& family, std::uint32_t clockHz, std::uint32_
 // The range check of each field in turn, for a family's checkSetting.
 SettingProblem CheckFieldRanges(const std::vector<SettingField>& fields,
                                 const UsartSetting& setting);
+
+// "maker_analysis", "maker_table", "derived_from_sampling",
+// "derived_with_maker_table", "reference_receiver", "no_figure": the fixed
+// words for scripts.
+std::string_view ReceiverSourceKey(ReceiverSourceKind kind);
 
 // A setting's columns with their texts, for the writers.
 std::vector<RegisterField> RegisterFields(const UsartFamily& family, const UsartSetting& setting);

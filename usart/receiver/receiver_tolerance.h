@@ -27,7 +27,6 @@ struct ToleranceBounds {
 // gives 7/295 (2.3728 %), so ±2.236 %.
 ToleranceBounds EachEndTolerance(const ReceiverWindow& window);
 
-
 // -percent ... +percent.
 ToleranceBounds SymmetricBounds(const Fraction& percent);
 

@@ -31,5 +31,4 @@ struct SampledWindow {
 
 ReceiverWindow SampledReceiverWindow(int frameBits, const SampledWindow& sampling);
 
-
 } // namespace ubrr

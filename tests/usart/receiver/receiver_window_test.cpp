@@ -1,6 +1,7 @@
 #include "avr_receiver.h"
 #include "fraction.h"
 #include "receiver_window.h"
+#include "reference_receiver.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,21 @@ TEST(SampledReceiverWindow, FirstAndLastDecidingSampleBoundTheWindow) {
         const ReceiverWindow window = SampledReceiverWindow(example.frameBits, example.sampling);
         EXPECT_EQ(FixedPointText(window.slowest, 5, '.', true), example.slowest);
         EXPECT_EQ(FixedPointText(window.fastest, 5, '.', true), example.fastest);
+    }
+}
+
+// The reference receiver by hand: 16 samples a bit, bit k decided at sample
+// 16 k + 9 from the start edge. Slow data: the stop bit's deciding sample,
+// 16 (D + 1) + 8 samples after the edge seen at once, no sooner than its
+// start, (D + 1) bits; fast data: with the edge seen a sample late, no later
+// than its end, (D + 2) bits. 8 bits: 144/152 and 160/153.
+TEST(ReferenceReceiverWindow, MiddleSampleOfSixteenForEveryFrameSize) {
+    for (int bits = kFewestFrameBits; bits <= kMostFrameBits; ++bits) {
+        SCOPED_TRACE(bits);
+        const std::uint64_t toStopBit = 16 * static_cast<std::uint64_t>(bits + 1);
+        const ReceiverWindow window = ReferenceReceiverWindow(bits);
+        EXPECT_EQ(Compare(window.slowest, Fraction{false, toStopBit, toStopBit + 8}), 0);
+        EXPECT_EQ(Compare(window.fastest, Fraction{false, toStopBit + 16, toStopBit + 9}), 0);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "esp32_uart.h"
 #include "hex_field.h"
+#include "reference_receiver.h"
+#include "tolerance_rule.h"
 #include "usart_family.h"
 
 namespace ubrr {
@@ -16,7 +18,8 @@ struct Esp32Generation {
 
 // An ESP32 UART (esp32_uart.h): UART_CLKDIV with a 4-bit UART_CLKDIV_FRAG,
 // one mode. Espressif publishes no receiver tolerance and no sampling scheme
-// to derive one from, so the verdict is judged against --tolerance only.
+// to derive one from, so the verdict is judged by the reference receiver
+// (reference_receiver.h), which the reports name as assumed.
 class Esp32 final : public UsartFamily {
   public:
     // A row of the generation's names and CLKDIV width; the rest of it is
@@ -35,7 +38,7 @@ class Esp32 final : public UsartFamily {
                NormalModeOnly(),
                "UART",
                {},
-               {ReceiverSourceKind::NoFigure, "Espressif", ""}}),
+               {ReceiverSourceKind::ReferenceReceiver, "Espressif", ""}}),
           generation_(std::move(generation)) {}
 
     std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
@@ -68,8 +71,26 @@ class Esp32 final : public UsartFamily {
         return {1, LargestEsp32Clkdiv(generation_.clkdivBits)};
     }
 
-    ReceiverModel receiver(std::size_t, const UsartSetting&, const ToleranceRule&) const override {
-        return ReceiverModel{std::nullopt, std::nullopt};
+    // Espressif does not say how UART_CLKDIV_FRAG is spread over the bits.
+    // A bit is whole cycles long, so with a fraction some bits are a cycle
+    // longer than others; a generator that adds the cycle when its sixteenths
+    // overflow keeps every edge within one cycle of its place: 100 / (CLKDIV +
+    // FRAG / 16) % of a bit at most, 0.144 % at 80 MHz, 115200 bit/s, but
+    // 45.714 % at 1 MHz, 460800 bit/s (CLKDIV 2, FRAG 3). Without a fraction every
+    // bit is the same.
+    std::optional<Fraction> worstBitErrorPercent(std::uint32_t, std::uint32_t,
+                                                 const UsartSetting& setting, std::size_t,
+                                                 int) const override {
+        const SplitSetting split = SplitSettingOf(setting);
+        if (split.fraction == 0) {
+            return Fraction{};
+        }
+        return Fraction{false, 100 * 16, 16 * std::uint64_t{split.whole} + split.fraction};
+    }
+
+    ReceiverModel receiver(std::size_t, const UsartSetting&,
+                           const ToleranceRule& rule) const override {
+        return ReceiverModel{ReferenceReceiverWindow(rule.frameBits), std::nullopt};
     }
     std::optional<UsartSetting> bestSyncSetting(std::uint32_t, std::uint32_t) const override {
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "esp8266_uart.h"
 #include "hex_field.h"
+#include "reference_receiver.h"
+#include "tolerance_rule.h"
 #include "usart_family.h"
 
 namespace ubrr {
@@ -17,7 +19,8 @@ UsartSetting SettingOf(std::uint32_t clockHz, std::uint32_t clkdiv) {
 
 // The ESP8266 UART (esp8266_uart.h): one whole UART_CLKDIV, one mode. As for
 // the ESP32, Espressif publishes no receiver tolerance and no sampling scheme
-// to derive one from, so the verdict is judged against --tolerance only.
+// to derive one from, so the verdict is judged by the reference receiver
+// (reference_receiver.h), which the reports name as assumed.
 class Esp8266 final : public UsartFamily {
   public:
     Esp8266()
@@ -32,7 +35,7 @@ class Esp8266 final : public UsartFamily {
                        NormalModeOnly(),
                        "UART",
                        {},
-                       {ReceiverSourceKind::NoFigure, "Espressif", ""}}) {}
+                       {ReceiverSourceKind::ReferenceReceiver, "Espressif", ""}}) {}
 
     std::vector<std::string> fieldTexts(const UsartSetting& setting) const override {
         return {std::to_string(setting.fields[0]), HexField(setting.fields[0], kRegisterDigits)};
@@ -60,8 +63,9 @@ class Esp8266 final : public UsartFamily {
         return {1, kLargestEsp8266Clkdiv};
     }
 
-    ReceiverModel receiver(std::size_t, const UsartSetting&, const ToleranceRule&) const override {
-        return ReceiverModel{std::nullopt, std::nullopt};
+    ReceiverModel receiver(std::size_t, const UsartSetting&,
+                           const ToleranceRule& rule) const override {
+        return ReceiverModel{ReferenceReceiverWindow(rule.frameBits), std::nullopt};
     }
     std::optional<UsartSetting> bestSyncSetting(std::uint32_t, std::uint32_t) const override {
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include <array>
 #include <bitset>
 #include <cstdlib>
+#include <utility>
 
 namespace ubrr {
 namespace {
@@ -79,9 +80,15 @@ std::uint64_t Magnitude(std::int64_t value) {
     return static_cast<std::uint64_t>(value < 0 ? -value : value);
 }
 
-std::uint64_t WorstOf(const ErrorSpan& span) {
-    return std::max({Magnitude(span.lowestTransmit), Magnitude(span.highestTransmit),
-                     Magnitude(span.lowestReceive), Magnitude(span.highestReceive)});
+// The worst |error| of each direction, the worse first: patterns are ranked
+// by the worse, then by the other, as the guide weighs transmit against
+// receive.
+std::pair<std::uint64_t, std::uint64_t> WorstOf(const ErrorSpan& span) {
+    const std::uint64_t transmit =
+        std::max(Magnitude(span.lowestTransmit), Magnitude(span.highestTransmit));
+    const std::uint64_t receive =
+        std::max(Magnitude(span.lowestReceive), Magnitude(span.highestReceive));
+    return {std::max(transmit, receive), std::min(transmit, receive)};
 }
 
 Fraction Percent(std::int64_t units, std::uint32_t clockHz) {
@@ -122,6 +129,17 @@ Msp430BitErrors BitErrors(std::uint32_t clockHz, std::uint32_t baud, const Msp43
         Percent(span.lowestReceive, clockHz), Percent(span.highestReceive, clockHz)};
 }
 
+Fraction WorstBitError(const Msp430BitErrors& errors) {
+    Fraction worst = errors.lowestTransmit;
+    for (const Fraction* other :
+         {&errors.highestTransmit, &errors.lowestReceive, &errors.highestReceive}) {
+        if (CompareMagnitudes(*other, worst) > 0) {
+            worst = *other;
+        }
+    }
+    return worst;
+}
+
 Fraction LargestMagnitude(const Fraction& lowest, const Fraction& highest) {
     Fraction largest = CompareMagnitudes(lowest, highest) > 0 ? lowest : highest;
     largest.negative = false;
@@ -132,10 +150,11 @@ std::uint32_t SearchedUcbrs(std::uint32_t clockHz, std::uint32_t baud, const Msp
                             Msp430Sampling sampling, int frameBits) {
     Msp430Setting candidate = divider;
     std::uint32_t best = 0;
-    std::uint64_t bestWorst = 0;
+    std::pair<std::uint64_t, std::uint64_t> bestWorst;
     for (std::uint32_t ucbrs = 0; ucbrs <= kLargestUcbrs; ++ucbrs) {
         candidate.ucbrs = ucbrs;
-        const std::uint64_t worst = WorstOf(Span(clockHz, baud, candidate, sampling, frameBits));
+        const std::pair<std::uint64_t, std::uint64_t> worst =
+            WorstOf(Span(clockHz, baud, candidate, sampling, frameBits));
         if (ucbrs == 0 || worst < bestWorst) {
             best = ucbrs;
             bestWorst = worst;

@@ -83,12 +83,20 @@ struct Msp430BitErrors {
 Msp430BitErrors BitErrors(std::uint32_t clockHz, std::uint32_t baud, const Msp430Setting& setting,
                           Msp430Sampling sampling, int frameBits);
 
+// The error of the largest magnitude of the four, with its sign: the
+// frame's worst bit. 32768 Hz, 9600 bit/s, UCOS16 = 0, UCBRx 3, UCBRSx
+// 0x94: receive -32.227 % (Table 30-5 prints 37.3 for its pattern 0x92).
+Fraction WorstBitError(const Msp430BitErrors& errors);
+
 // The larger of a span's two ends by magnitude, without its sign.
 Fraction LargestMagnitude(const Fraction& lowest, const Fraction& highest);
 
 // The UCBRSx, of all 256, whose frame has the smallest worst bit error,
 // transmit and receive alike: the smallest of max(|TX error|, |RX error|)
-// over the frame's bits; of patterns equally good, the smallest number.
+// over the frame's bits; of patterns equally good there, the one whose other
+// direction's worst is smaller (4.096 MHz, 38400 bit/s, UCOS16 = 1: 0xAD,
+// TX 0.625 %, not 0x5B, TX 0.938 %, both RX 1.094 %), then the smallest
+// number.
 // UCBRx and UCBRFx stay as given.
 std::uint32_t SearchedUcbrs(std::uint32_t clockHz, std::uint32_t baud, const Msp430Setting& divider,
                             Msp430Sampling sampling, int frameBits);

@@ -1,5 +1,6 @@
 #include "hex_field.h"
 #include "msp430_eusci.h"
+#include "receiver_window.h"
 #include "tolerance_rule.h"
 #include "usart_family.h"
 
@@ -38,7 +39,7 @@ FamilyFacts Msp430Facts() {
             std::vector<UsartMode>{{"UCOS16=1", {}}, {"UCOS16=0", {}}},
             "UCA",
             {"ucbr-below-3-at-ucos16-0", "ucbrf-at-ucos16-0"},
-            {ReceiverSourceKind::BitErrorFormulasOnly, "TI", ""},
+            {ReceiverSourceKind::DerivedFromSampling, "TI", "msp430-guide"},
             false,
             {{"tx_error_percent", "TX max %", true},
              {"rx_error_percent", "RX max %", true},
@@ -126,8 +127,25 @@ class Msp430 final : public UsartFamily {
                                              : kLargestUcbr};
     }
 
-    ReceiverModel receiver(std::size_t, const UsartSetting&, const ToleranceRule&) const override {
-        return ReceiverModel{std::nullopt, std::nullopt};
+    std::optional<Fraction> worstBitErrorPercent(std::uint32_t clockHz, std::uint32_t baud,
+                                                 const UsartSetting& setting, std::size_t mode,
+                                                 int frameBits) const override {
+        return WorstBitError(
+            BitErrors(clockHz, baud, FieldsOf(setting), SamplingOf(mode), frameBits));
+    }
+
+    // The guide publishes no receiver tolerance; its receive error measures
+    // each bit's sample against the bit's middle, at BITCLK16 (16 a bit) with
+    // UCOS16 = 1 and at BRCLK (UCBRx a bit) with UCOS16 = 0, so the window is
+    // the one of a receiver deciding each bit at its middle sample.
+    ReceiverModel receiver(std::size_t mode, const UsartSetting& setting,
+                           const ToleranceRule& rule) const override {
+        const std::uint64_t samples =
+            mode == kOversamplingMode ? 16 : static_cast<std::uint64_t>(setting.fields[0]);
+        const std::uint64_t middle = samples / 2 + 1;
+        return ReceiverModel{
+            SampledReceiverWindow(rule.frameBits, SampledWindow{samples, middle, middle}),
+            std::nullopt};
     }
     std::optional<UsartSetting> bestSyncSetting(std::uint32_t, std::uint32_t) const override {
         return std::nullopt;

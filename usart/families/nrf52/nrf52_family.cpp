@@ -1,5 +1,6 @@
 #include "hex_field.h"
 #include "nrf52_baudrate.h"
+#include "reference_receiver.h"
 #include "tolerance_rule.h"
 #include "usart_family.h"
 
@@ -24,7 +25,8 @@ std::uint32_t ValueOf(const UsartSetting& setting) {
 // from the one model that gives every listed actual rate. The two peripherals are two
 // families because their tables differ while their register is the same.
 // Nordic publishes no receiver tolerance ("we don't have any max number for
-// % off", DevZone), so the verdict has no figure of its own.
+// % off", DevZone), so the verdict is judged by the reference receiver
+// (reference_receiver.h), which the reports name as assumed.
 class Nrf52 final : public UsartFamily {
   public:
     // A row of the peripheral's names; the rest of it is the same for both.
@@ -40,7 +42,7 @@ class Nrf52 final : public UsartFamily {
                NormalModeOnly(),
                prefix,
                {},
-               {ReceiverSourceKind::NoFigure, "Nordic", ""},
+               {ReceiverSourceKind::ReferenceReceiver, "Nordic", ""},
                false,
                {},
                {kLowBitsNote}}),
@@ -97,8 +99,9 @@ class Nrf52 final : public UsartFamily {
         return {1, std::uint64_t{1} << 20};
     }
 
-    ReceiverModel receiver(std::size_t, const UsartSetting&, const ToleranceRule&) const override {
-        return ReceiverModel{std::nullopt, std::nullopt};
+    ReceiverModel receiver(std::size_t, const UsartSetting&,
+                           const ToleranceRule& rule) const override {
+        return ReceiverModel{ReferenceReceiverWindow(rule.frameBits), std::nullopt};
     }
     std::optional<UsartSetting> bestSyncSetting(std::uint32_t, std::uint32_t) const override {
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace ubrr {
 namespace {
@@ -170,6 +171,53 @@ TEST(Msp430Eusci, SearchNeverWorseThanTable) {
             }
         }
     }
+}
+
+// The worst of each direction, the worse first, as the search ranks them.
+std::pair<Fraction, Fraction> DirectionWorsts(std::uint32_t clockHz, std::uint32_t baud,
+                                              const Msp430Setting& setting, Msp430Sampling sampling,
+                                              int frameBits) {
+    const Msp430BitErrors errors = BitErrors(clockHz, baud, setting, sampling, frameBits);
+    Fraction transmit = LargestMagnitude(errors.lowestTransmit, errors.highestTransmit);
+    Fraction receive = LargestMagnitude(errors.lowestReceive, errors.highestReceive);
+    if (CompareMagnitudes(transmit, receive) < 0) {
+        std::swap(transmit, receive);
+    }
+    return {transmit, receive};
+}
+
+// Against every one of the 256 patterns: none has a smaller worst bit, and
+// of those with the same worst none has a smaller other direction, or the
+// same and a smaller number. 4.096 MHz, 38400 bit/s: 0x5B and 0xAD share the
+// worst (RX 1.094 %), but 0xAD sends at 0.625 %, 0x5B at 0.938 %.
+TEST(Msp430Eusci, SearchBreaksTiesByTheOtherDirection) {
+    const struct {
+        std::uint32_t clockHz;
+        std::uint32_t baud;
+    } cases[] = {{4096000, 38400},  {1000000, 9600},  {32768, 9600},
+                 {8000000, 115200}, {3686400, 57600}, {16000000, 460800}};
+    for (const auto& c : cases) {
+        for (const Msp430Sampling sampling : {kOs, kLf}) {
+            SCOPED_TRACE(std::to_string(c.clockHz) + " Hz, " + std::to_string(c.baud));
+            Msp430Setting setting = GuideDivider(c.clockHz, c.baud, sampling);
+            const std::uint32_t chosen = SearchedUcbrs(c.clockHz, c.baud, setting, sampling, 8);
+            setting.ucbrs = chosen;
+            const std::pair<Fraction, Fraction> best =
+                DirectionWorsts(c.clockHz, c.baud, setting, sampling, 8);
+            for (std::uint32_t ucbrs = 0; ucbrs <= kLargestUcbrs; ++ucbrs) {
+                setting.ucbrs = ucbrs;
+                const std::pair<Fraction, Fraction> other =
+                    DirectionWorsts(c.clockHz, c.baud, setting, sampling, 8);
+                const int worse = CompareMagnitudes(other.first, best.first);
+                const int second = CompareMagnitudes(other.second, best.second);
+                EXPECT_TRUE(worse > 0 || (worse == 0 && second > 0) ||
+                            (worse == 0 && second == 0 && ucbrs >= chosen))
+                    << ucbrs;
+            }
+        }
+    }
+    const Msp430Setting divider = GuideDivider(4096000, 38400, kOs);
+    EXPECT_EQ(SearchedUcbrs(4096000, 38400, divider, kOs, 8), 0xADU);
 }
 
 // The mean over the pattern's eight bits, and the ends of the ranges.

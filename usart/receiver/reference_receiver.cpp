@@ -1,0 +1,9 @@
+#include "reference_receiver.h"
+
+namespace ubrr {
+
+ReceiverWindow ReferenceReceiverWindow(int frameBits) {
+    return SampledReceiverWindow(frameBits, SampledWindow{16, 9, 9});
+}
+
+} // namespace ubrr
