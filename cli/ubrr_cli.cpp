@@ -57,11 +57,10 @@ int AnswerRates(const Request& request, std::ostream& out, std::ostream& err, ch
         const UnpublishedWindow unpublished =
             peerKnown ? UnpublishedLinkWindow(report, request.peer) : UnpublishedWindow::None;
         if (unpublished != UnpublishedWindow::None) {
-            // Only the peer's window can be given.
             err << "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika"
                 << (unpublished == UnpublishedWindow::Peers
                         ? " drugiej strony (podaj je: --peer-window DÓŁ,GÓRA)"
-                        : "")
+                        : " (podaj je: --receiver-window DÓŁ,GÓRA)")
                 << "\n";
             return kExitBadArguments;
         }

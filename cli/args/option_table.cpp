@@ -189,9 +189,14 @@ std::string ReadPeer(ArgumentReading& reading, const GivenOption& given) {
     return parsed.error;
 }
 
+constexpr const char* kWindowHint = "podaj okno odbiornika jako DÓŁ,GÓRA w procentach, np. -4,3.9";
+
 std::string ReadPeerWindow(ArgumentReading& reading, const GivenOption& given) {
-    return Take(reading.request.peer.window, ParsePeerWindow(given.value), given,
-                "podaj okno odbiornika jako DÓŁ,GÓRA w procentach, np. -4,3.9");
+    return Take(reading.request.peer.window, ParsePeerWindow(given.value), given, kWindowHint);
+}
+
+std::string ReadReceiverWindow(ArgumentReading& reading, const GivenOption& given) {
+    return Take(reading.request.tolerance.ownWindow, ParseWindow(given.value), given, kWindowHint);
 }
 
 std::string ReadWindow(ArgumentReading& reading, const GivenOption& given) {
@@ -418,6 +423,19 @@ constexpr OptionEntry kOptions[] = {
      "D,G",
      "okno odbiornika drugiej strony w %, np. -4,3.9",
      "okno odbiornika drugiej strony: DÓŁ,GÓRA w procentach",
+     "okno"},
+    {"--receiver-window",
+     "",
+     ValueKind::Text,
+     ReadReceiverWindow,
+     kRatesCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {},
+     "D,G",
+     "okno naszego odbiornika w %, np. -4,3.9, zamiast okna\n"
+     "producenta: dla werdyktów tabeli i dla łącza",
+     "okno naszego odbiornika: DÓŁ,GÓRA w procentach",
      "okno"},
     {"--window",
      "",

@@ -89,7 +89,7 @@ ParsedPeerClock ParsePeerClock(std::string_view text, const FamilyList& families
     return ParsedPeerClock{peer, ""};
 }
 
-std::optional<ReceiverWindow> ParsePeerWindow(std::string_view text) {
+std::optional<GivenWindow> ParseWindow(std::string_view text) {
     const auto commas = static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
     std::size_t split = text.find(',');
     if (commas == 3) {
@@ -104,7 +104,16 @@ std::optional<ReceiverWindow> ParsePeerWindow(std::string_view text) {
         high.value.magnitude == 0) {
         return std::nullopt;
     }
-    return WindowFromPercent(low.value, high.value);
+    const std::optional<ReceiverWindow> ratios = WindowFromPercent(low.value, high.value);
+    if (!ratios) {
+        return std::nullopt;
+    }
+    return GivenWindow{ToleranceBounds{low.value, high.value}, *ratios};
+}
+
+std::optional<ReceiverWindow> ParsePeerWindow(std::string_view text) {
+    const std::optional<GivenWindow> window = ParseWindow(text);
+    return window ? std::optional<ReceiverWindow>(window->ratios) : std::nullopt;
 }
 
 } // namespace ubrr

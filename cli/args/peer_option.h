@@ -1,6 +1,7 @@
 #pragma once
 
 #include "peer_request.h"
+#include "tolerance_rule.h"
 #include "usart_families.h"
 
 #include <optional>
@@ -22,9 +23,11 @@ struct ParsedPeerClock {
 };
 ParsedPeerClock ParsePeerClock(std::string_view text, const FamilyList& families);
 
-// "LOW,HIGH" in percent, the peer receiver's window: "-4,3.9" -> 0.96 ...
-// 1.039. With decimal commas on both sides the middle of three commas parts
-// them: "-4,0,3,9". LOW must be below 0 and HIGH above it.
+// "LOW,HIGH" in percent, a receiver's window: "-4,3.9" -> -4 ... +3.9 %,
+// 0.96 ... 1.039. With decimal commas on both sides the middle of three
+// commas parts them: "-4,0,3,9". LOW must be below 0 and HIGH above it.
+// --receiver-window takes it whole; --peer-window, the ratios.
+std::optional<GivenWindow> ParseWindow(std::string_view text);
 std::optional<ReceiverWindow> ParsePeerWindow(std::string_view text);
 
 } // namespace ubrr

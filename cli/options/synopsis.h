@@ -13,7 +13,7 @@ inline constexpr std::string_view kSynopsis[] = {
     "[--bits N | --frame RAMKA] [--tolerance PROC] [--onebit] [--wide]\n"
     "[--format text|tsv|json | --header [--prefix NAZWA]] [-o PLIK]\n"
     "[--peer-error PROC | --peer ZEGAR[,RODZINA][,TRYB]]\n"
-    "[--peer-window DÓŁ,GÓRA]",
+    "[--peer-window DÓŁ,GÓRA] [--receiver-window DÓŁ,GÓRA]",
     "ubrr decode ZEGAR WARTOŚĆ [POLE...] [--family RODZINA]\n"
     "[--double | --mode TRYB] [--bits N | --frame RAMKA]\n"
     "[--format text|json] [-o PLIK]",

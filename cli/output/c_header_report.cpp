@@ -49,10 +49,9 @@ void WriteCHeader(std::ostream& out, const RateReport& report, const std::string
         << " * Rzeczywista prędkość " << RateText(setting.actualRate, '.') << " bit/s, błąd "
         << PercentText(mode.errorPercent, '.', true) << " %, " << VerdictText(report, mode)
         << " dla " << report.tolerance.frameBits << " bitów danych i parzystości.";
-    // Where the verdict comes from, as the table says it; with --tolerance
-    // the user's limit is the one.
-    if (NamedInReports(family) && !report.tolerance.ownLimitPercent) {
-        out << "\n * Odbiornik: " << ReceiverSourceSentence(family.facts().receiverSource) << '.';
+    // Where the verdict comes from, as the table says it.
+    if (NamesReceiverSource(report)) {
+        out << "\n * Odbiornik: " << ReceiverSourceText(report, '.') << '.';
     }
     out << " */\n"
         << "#ifndef " << guard << "\n"

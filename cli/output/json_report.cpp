@@ -10,6 +10,9 @@ namespace {
 // Raised whenever a field changes meaning or goes; new fields keep it.
 constexpr int kJsonSchema = 3;
 
+// receiver_source when --receiver-window replaces the family's receiver.
+constexpr std::string_view kGivenWindowKey = "given_window";
+
 // Every value written is a number, a literal or a fixed text of our own, so
 // no string needs escaping.
 void WriteSetting(std::ostream& out, const UsartFamily& family, const UsartSetting& setting,
@@ -94,7 +97,9 @@ void WriteJsonReport(std::ostream& out, const std::vector<RateReport>& reports,
             << "      \"baud\": " << report.baud << ",\n"
             << "      \"bits\": " << report.tolerance.frameBits << ",\n"
             << "      \"receiver_source\": \""
-            << ReceiverSourceKey(family.facts().receiverSource.kind) << "\",\n";
+            << (report.tolerance.ownWindow ? kGivenWindowKey
+                                           : ReceiverSourceKey(family.facts().receiverSource.kind))
+            << "\",\n";
         for (const ModeReport& mode : report.modes) {
             out << "      \"" << ModeKey(family, mode.mode) << "\": ";
             WriteMode(out, report, mode);

@@ -66,6 +66,19 @@ bool NamedInReports(const UsartFamily& family) {
     return &family != &ProgramFamilies().defaultFamily();
 }
 
+bool NamesReceiverSource(const RateReport& report) {
+    return (NamedInReports(*report.family) || report.tolerance.ownWindow) &&
+           !report.tolerance.ownLimitPercent;
+}
+
+std::string ReceiverSourceText(const RateReport& report, char decimalMark) {
+    if (report.tolerance.ownWindow) {
+        return "okno podane w --receiver-window: " +
+               BoundsText(report.tolerance.ownWindow->percent, decimalMark);
+    }
+    return ReceiverSourceSentence(report.family->facts().receiverSource);
+}
+
 std::string VerdictText(const RateReport& report, const ModeReport& mode) {
     std::string text(VerdictName(mode.verdict));
     // "bliższy" compares modes, so a family with one mode never says it.

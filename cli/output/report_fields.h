@@ -31,6 +31,14 @@ std::string_view ShownFieldTitle(std::string_view key, std::string_view title);
 // Whether reports name the family: all but the default.
 bool NamedInReports(const UsartFamily& family);
 
+// Whether the texts for people say where our receiver's figures come from:
+// for a family other than the default, or a window given for ours; never
+// with --tolerance, whose limit is the one then.
+bool NamesReceiverSource(const RateReport& report);
+// Where they come from: "okno podane w --receiver-window: -4,000…+3,900 %",
+// else the family's source (polish_catalog.h).
+std::string ReceiverSourceText(const RateReport& report, char decimalMark);
+
 // The verdict's name, and for the recommended mode ", zalecany"; when even
 // that one is out of tolerance, ", bliższy" (the smaller error) instead, since nothing is
 // recommended then.

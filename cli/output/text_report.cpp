@@ -107,15 +107,14 @@ void WriteAllLimits(std::ostream& out, const std::vector<RateReport>& reports, c
     }
 }
 
-// Where the verdicts of a family other than the default come from, unless
-// --tolerance gives the limit.
-void WriteReceiverSource(std::ostream& out, const RateReport& report,
+// Where the verdicts come from, where the reader would not take it for
+// granted (NamesReceiverSource).
+void WriteReceiverSource(std::ostream& out, const RateReport& report, char decimalMark,
                          const ShownWidth& shownWidth) {
-    if (!NamedInReports(*report.family) || report.tolerance.ownLimitPercent) {
-        return;
+    if (NamesReceiverSource(report)) {
+        out << WrappedText("Odbiornik: ", ReceiverSourceText(report, decimalMark), kLineWidth,
+                           shownWidth);
     }
-    out << WrappedText("Odbiornik: ", ReceiverSourceSentence(report.family->facts().receiverSource),
-                       kLineWidth, shownWidth);
 }
 
 // What the clock can do in each mode: the register's two ends and the
@@ -182,7 +181,7 @@ void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports,
     out << ", ramka: " << first.tolerance.frameBits << " bitów danych i parzystości\n";
     WriteReach(out, *first.family, reach, decimalMark, shownWidth);
     WriteAllLimits(out, reports, decimalMark, shownWidth);
-    WriteReceiverSource(out, first, shownWidth);
+    WriteReceiverSource(out, first, decimalMark, shownWidth);
     out << '\n';
 
     TextTable table = TableWithTitles(first, wide);

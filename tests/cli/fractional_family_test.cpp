@@ -373,11 +373,23 @@ TEST(FractionalFamily, ReceiverWithoutPublishedFigure) {
     EXPECT_EQ(link.exitCode, 2);
     EXPECT_EQ(link.err, "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika "
                         "drugiej strony (podaj je: --peer-window DÓŁ,GÓRA)\n");
-    // Only the peer's window can be given; our own family's cannot.
     const CliRun ownEnd =
         RunWithTestFamily({"24MHz", "115200", "--family", "silent", "--peer", "16MHz"});
     EXPECT_EQ(ownEnd.exitCode, 2);
-    EXPECT_EQ(ownEnd.err, "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika\n");
+    EXPECT_EQ(ownEnd.err, "ubrr: łącza nie da się ocenić: producent nie podaje okna odbiornika "
+                          "(podaj je: --receiver-window DÓŁ,GÓRA)\n");
+    // Given, our window judges the link and the table alike.
+    const CliRun givenEnd = RunWithTestFamily(
+        {"24MHz", "115200", "--family", "silent", "--peer", "16MHz", "--receiver-window", "-4,4"});
+    EXPECT_EQ(givenEnd.exitCode, 0);
+    EXPECT_EQ(givenEnd.err, "");
+    for (const char* line :
+         {"Błąd w tolerancji: x16 -1.960…+1.960 %\n",
+          "Odbiornik: okno podane w --receiver-window: -4.000…+4.000 %\n",
+          "115200  x16     13     1  115246.098  +0.040  w tolerancji, zalecany\n",
+          "0.96000…1.04000 w trybie x16;\n"}) {
+        EXPECT_NE(givenEnd.out.find(line), std::string::npos) << line;
+    }
     // The same table as above but for the limit and the verdict.
     for (const char* line :
          {"Błąd w tolerancji: x16 -1.000…+1.000 %\n",

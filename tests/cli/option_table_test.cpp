@@ -41,6 +41,7 @@ const struct {
     {"--peer-error", {"16MHz", "--peer-error", "0"}},
     {"--peer", {"16MHz", "--peer", "8MHz,xmega"}},
     {"--peer-window", {"16MHz", "--peer-error", "0", "--peer-window", "-4,3.9"}},
+    {"--receiver-window", {"16MHz", "--receiver-window", "-4,3.9"}},
     {"--window", {"--window"}},
     {"--", {"--", "16MHz"}},
     {"--help", {"16MHz", "--help"}},

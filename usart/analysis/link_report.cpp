@@ -1,13 +1,16 @@
 #include "link_report.h"
 
+#include "own_receiver.h"
+
 namespace ubrr {
 namespace {
 
 // The rule for the peer's receiver: our frame and limit, its own sampling
-// (a sampling choice such as ONEBIT is ours).
+// and window (a sampling choice such as ONEBIT and --receiver-window are ours).
 ToleranceRule PeerRule(const ToleranceRule& ours) {
     ToleranceRule rule = ours;
     rule.singleSample = false;
+    rule.ownWindow.reset();
     return rule;
 }
 
@@ -23,7 +26,7 @@ std::optional<ModeReport> PeerMode(const RateReport& ours, const PeerRequest& pe
 }
 
 std::optional<ReceiverWindow> OwnWindow(const RateReport& ours, std::size_t mode) {
-    return ours.family->receiver(mode, ours.modes[mode].setting, ours.tolerance).window;
+    return OwnReceiver(*ours.family, mode, ours.modes[mode].setting, ours.tolerance).window;
 }
 
 std::optional<ReceiverWindow> PeerWindow(const RateReport& ours, const PeerRequest& peer,

@@ -1,5 +1,6 @@
 #include "rate_report.h"
 
+#include "own_receiver.h"
 #include "rate_error.h"
 
 namespace ubrr {
@@ -14,8 +15,8 @@ ModeReport ReportMode(const RateQuestion& question, std::size_t mode) {
     report.errorPercent = RateErrorPercent(report.setting.actualRate, question.baud);
     report.worstBitErrorPercent =
         family.worstBitErrorPercent(question.clockHz, question.baud, report.setting, mode, bits);
-    report.limits =
-        LimitsFor(question.tolerance, family.receiver(mode, report.setting, question.tolerance));
+    report.limits = LimitsFor(question.tolerance,
+                              OwnReceiver(family, mode, report.setting, question.tolerance));
     report.verdict = Judge(report.limits, JudgedErrorPercent(report));
     return report;
 }
