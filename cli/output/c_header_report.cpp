@@ -14,7 +14,7 @@ std::string VerdictReason(const RateReport& report, const ModeReport& mode) {
     const std::string head = "ubrr: " + std::to_string(report.baud) + " bit/s przy zegarze " +
                              std::to_string(report.clockHz) + " Hz: błąd " +
                              (worstBit ? "najgorszego bitu " : "") +
-                             PercentText(judged, '.', true) + " % ";
+                             JudgedPercentText(judged, mode.limits, '.') + " % ";
     if (!mode.limits) {
         return head + "bez granicy: odbiornik bez danych producenta, podaj --tolerance";
     }
@@ -47,8 +47,9 @@ void WriteCHeader(std::ostream& out, const RateReport& report, const std::string
     }
     out << ", " << report.baud << " bit/s, tryb " << ModeName(family, mode.mode) << ".\n"
         << " * Rzeczywista prędkość " << RateText(setting.actualRate, '.') << " bit/s, błąd "
-        << PercentText(mode.errorPercent, '.', true) << " %, " << VerdictText(report, mode)
-        << " dla " << report.tolerance.frameBits << " bitów danych i parzystości.";
+        << JudgedPercentText(mode.errorPercent, mode.limits, '.') << " %, "
+        << VerdictText(report, mode) << " dla " << report.tolerance.frameBits
+        << " bitów danych i parzystości.";
     // Where the verdict comes from, as the table says it.
     if (NamesReceiverSource(report)) {
         out << "\n * Odbiornik: " << ReceiverSourceText(report, '.') << '.';

@@ -8,6 +8,9 @@ namespace ubrr {
 namespace {
 
 constexpr int kDecimals = 3;
+// FixedPointText's 63 bits hold an error near a limit of at most 100 % to
+// this many places.
+constexpr int kMostJudgedDecimals = 16;
 constexpr int kRatioDecimals = 5;
 
 const PolishModeName* PolishNameOf(const UsartFamily& family, std::size_t mode) {
@@ -98,6 +101,22 @@ std::string RateText(const Fraction& rate, char decimalMark) {
 
 std::string PercentText(const Fraction& percent, char decimalMark, bool plusSign) {
     return FixedPointText(percent, kDecimals, decimalMark, plusSign);
+}
+
+std::string JudgedPercentText(const Fraction& percent, const std::optional<VerdictLimits>& limits,
+                              char decimalMark) {
+    int places = kDecimals;
+    // Whether, at `places`, the error reads as the limit on its side that it is not.
+    const auto readsAsLimit = [&](const ToleranceBounds& bounds) {
+        const Fraction& limit = LimitOnSide(bounds, percent);
+        return Compare(percent, limit) != 0 && FixedPointText(percent, places, decimalMark) ==
+                                                   FixedPointText(limit, places, decimalMark);
+    };
+    while (limits && places < kMostJudgedDecimals &&
+           (readsAsLimit(limits->ok) || readsAsLimit(limits->marginal))) {
+        ++places;
+    }
+    return FixedPointText(percent, places, decimalMark, true);
 }
 
 std::string RatioText(const Fraction& ratio, char decimalMark) {

@@ -53,6 +53,12 @@ inline constexpr std::string_view kSyncVerdictText = "bez werdyktu";
 // Rates and percentages to three decimals: 125000/13 bit/s -> "9615,385".
 std::string RateText(const Fraction& rate, char decimalMark);
 std::string PercentText(const Fraction& percent, char decimalMark, bool plusSign);
+// An error beside the limits it is judged by: to three decimals, or where
+// that reads as a limit on its side it is not, to the fewest that show on
+// which side it lies (the limit's own digits then show it as within).
+// Stm32 +1.6372 % against ±1.637 %: "+1,6372"; exactly +1.637 %: "+1,637".
+std::string JudgedPercentText(const Fraction& percent, const std::optional<VerdictLimits>& limits,
+                              char decimalMark);
 // Rate ratios (transmitter over receiver, window edges) to five decimals,
 // since a receiver window is only a few hundredths wide: 625/612 -> "1,02124".
 std::string RatioText(const Fraction& ratio, char decimalMark);

@@ -31,17 +31,21 @@ bool ShowsWorstBit(const RateReport& report) {
     return report.modes.front().worstBitErrorPercent.has_value();
 }
 
+// The errors with the digits that their limits call for (JudgedPercentText);
+// the synchronous row has no limits.
 std::vector<std::string> ModeRow(const RateReport& report, std::string_view modeName,
                                  const UsartSetting& setting, std::vector<RegisterField> details,
                                  const Fraction& errorPercent,
                                  const std::optional<Fraction>& worstBitPercent,
-                                 std::string verdict, char decimalMark, bool wide) {
+                                 const std::optional<VerdictLimits>& limits, std::string verdict,
+                                 char decimalMark, bool wide) {
     std::vector<std::string> row{std::to_string(report.baud), std::string(modeName)};
     AddRegisterCells(row, *report.family, setting, std::move(details), wide);
     row.insert(row.end(), {RateText(setting.actualRate, decimalMark),
-                           PercentText(errorPercent, decimalMark, true)});
+                           JudgedPercentText(errorPercent, limits, decimalMark)});
     if (ShowsWorstBit(report)) {
-        row.push_back(worstBitPercent ? PercentText(*worstBitPercent, decimalMark, true) : "");
+        row.push_back(worstBitPercent ? JudgedPercentText(*worstBitPercent, limits, decimalMark)
+                                      : "");
     }
     row.push_back(std::move(verdict));
     return row;
@@ -191,13 +195,14 @@ void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports,
             table.addRow(
                 ModeRow(report, ModeName(*report.family, mode.mode), mode.setting,
                         wide ? DetailFields(report, mode.setting, mode.mode, decimalMark) : none,
-                        mode.errorPercent, mode.worstBitErrorPercent, VerdictText(report, mode),
-                        decimalMark, wide));
+                        mode.errorPercent, mode.worstBitErrorPercent, mode.limits,
+                        VerdictText(report, mode), decimalMark, wide));
         }
         if (report.sync) {
             table.addRow(ModeRow(report, kSyncModeName, report.sync->setting,
                                  wide ? DetailTitles(report) : none, report.sync->errorPercent,
-                                 std::nullopt, std::string(kSyncVerdictText), decimalMark, wide));
+                                 std::nullopt, std::nullopt, std::string(kSyncVerdictText),
+                                 decimalMark, wide));
         }
     }
     table.write(out, shownWidth);
