@@ -16,8 +16,8 @@ constexpr std::string_view kGivenWindowKey = "given_window";
 // Every value written is a number, a literal or a fixed text of our own, so
 // no string needs escaping.
 void WriteSetting(std::ostream& out, const UsartFamily& family, const UsartSetting& setting,
-                  const Fraction& errorPercent) {
-    out << '{' << JsonSettingMembers(family, setting)
+                  const std::vector<RegisterField>& details, const Fraction& errorPercent) {
+    out << '{' << JsonSettingMembers(family, setting, details)
         << ", \"error_percent\": " << PercentText(errorPercent, '.', false);
 }
 
@@ -27,13 +27,13 @@ void WriteMode(std::ostream& out, const RateReport& report, const ModeReport& mo
     const char* const usable = UsableVerdict(mode.verdict) ? "true" : "false";
     // A receiver without a published figure has no limits: null.
     const std::array<std::string, 4> limits = LimitTexts(mode.limits, "null");
-    WriteSetting(out, family, mode.setting, mode.errorPercent);
+    WriteSetting(out, family, mode.setting, DetailFields(report, mode.setting, mode.mode, '.'),
+                 mode.errorPercent);
     if (mode.worstBitErrorPercent) {
         out << ", \"worst_bit_error_percent\": "
             << PercentText(*mode.worstBitErrorPercent, '.', false);
     }
-    out << JsonDetailMembers(DetailFields(report, mode.setting, mode.mode, '.'))
-        << ", \"ok_low_percent\": " << limits[0] << ", \"ok_high_percent\": " << limits[1]
+    out << ", \"ok_low_percent\": " << limits[0] << ", \"ok_high_percent\": " << limits[1]
         << ", \"marginal_low_percent\": " << limits[2]
         << ", \"marginal_high_percent\": " << limits[3] << ", \"verdict\": \""
         << VerdictKey(mode.verdict) << "\", \"within_tolerance\": " << usable
@@ -107,7 +107,7 @@ void WriteJsonReport(std::ostream& out, const std::vector<RateReport>& reports,
         }
         if (report.sync) {
             out << "      \"" << kSyncModeKey << "\": ";
-            WriteSetting(out, family, report.sync->setting, report.sync->errorPercent);
+            WriteSetting(out, family, report.sync->setting, {}, report.sync->errorPercent);
             out << "},\n";
         }
         if (report.link) {

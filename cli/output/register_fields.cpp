@@ -14,10 +14,14 @@ std::string JsonMember(const RegisterField& field) {
 
 } // namespace
 
-std::string JsonSettingMembers(const UsartFamily& family, const UsartSetting& setting) {
+std::string JsonSettingMembers(const UsartFamily& family, const UsartSetting& setting,
+                               const std::vector<RegisterField>& details) {
     std::string members;
     for (const RegisterField& field : RegisterFields(family, setting)) {
         members += (members.empty() ? "" : ", ") + JsonMember(field);
+    }
+    for (const RegisterField& field : details) {
+        members += ", " + JsonMember(field);
     }
     return members + ", \"actual_baud\": " + RateText(setting.actualRate, '.');
 }
@@ -44,14 +48,6 @@ std::vector<RegisterField> DetailTitles(const RateReport& report) {
         titles.push_back({column.key, column.title, "", column.number});
     }
     return titles;
-}
-
-std::string JsonDetailMembers(const std::vector<RegisterField>& details) {
-    std::string members;
-    for (const RegisterField& field : details) {
-        members += ", " + JsonMember(field);
-    }
-    return members;
 }
 
 } // namespace ubrr

@@ -11,10 +11,12 @@
 namespace ubrr {
 
 // The family's register fields (RegisterFields, usart_family.h) as JSON members,
-// numbers bare and texts quoted, then the rate with a decimal point:
+// numbers bare and texts quoted, then `details` (DetailFields), then the rate
+// with a decimal point, in the order of the TSV's columns:
 // "ubrr": 103, "ubrr_hex": "0x067", "ubrr_high": "0x00", "ubrr_low": "0x67",
 // "actual_baud": 9615.385
-std::string JsonSettingMembers(const UsartFamily& family, const UsartSetting& setting);
+std::string JsonSettingMembers(const UsartFamily& family, const UsartSetting& setting,
+                               const std::vector<RegisterField>& details = {});
 
 // The family's figures beside a mode's setting for the report's rate and
 // frame (UsartFamily::settingDetails) in the form of register fields, so
@@ -26,8 +28,5 @@ std::vector<RegisterField> DetailFields(const RateReport& report, const UsartSet
 // The same for the report's first mode, for the titles and keys of a table,
 // and for the rows that have none (the synchronous one), as empty cells.
 std::vector<RegisterField> DetailTitles(const RateReport& report);
-
-// The fields as JSON members after others: , "key": value ...
-std::string JsonDetailMembers(const std::vector<RegisterField>& details);
 
 } // namespace ubrr

@@ -78,11 +78,12 @@ TEST(Msp430Family, BitErrorsBesideTheSetting) {
           "7.360\t17.040\t115942.029\t0.644\t13.360\t"}},
         {{"--format", "json"},
          {"\"UCOS16=0\": {\"ucbr\": 8, \"ucbr_hex\": \"0x0008\", \"ucbrf\": 0, "
-          "\"ucbrs_hex\": \"0xAD\", \"ucbrs\": 173, \"actual_baud\": 115942.029, "
-          "\"error_percent\": 0.644, \"worst_bit_error_percent\": 13.360, "
-          "\"tx_error_percent\": 9.280, \"rx_error_percent\": 13.360, \"table_ucbrs_hex\": "
-          "\"0xD6\", \"table_tx_error_percent\": 7.360, \"table_rx_error_percent\": 17.040, "
-          "\"ok_low_percent\": -1.734, \"ok_high_percent\": 1.734, "
+          "\"ucbrs_hex\": \"0xAD\", \"ucbrs\": 173, \"tx_error_percent\": 9.280, "
+          "\"rx_error_percent\": 13.360, \"table_ucbrs_hex\": \"0xD6\", "
+          "\"table_tx_error_percent\": 7.360, \"table_rx_error_percent\": 17.040, "
+          "\"actual_baud\": 115942.029, \"error_percent\": 0.644, "
+          "\"worst_bit_error_percent\": 13.360, \"ok_low_percent\": -1.734, \"ok_high_percent\": "
+          "1.734, "
           "\"marginal_low_percent\": -1.734, \"marginal_high_percent\": 1.734, \"verdict\": "
           "\"out_of_tolerance\""}},
     };

@@ -203,6 +203,13 @@ def run(*arguments, locale_env=None):
                           check=False)
 
 
+def family_keywords():
+    """The families of "--family list": the names its indented second line
+    follows, unlike the chips' aliases."""
+    lines = run("--family", "list").stdout.splitlines()
+    return [line.split()[0] for line, below in zip(lines, lines[1:]) if below.startswith(" ")]
+
+
 class BadArguments(unittest.TestCase):
     def test_one_line_naming_the_argument_and_exit_code_2(self):
         for arguments, message in BAD_ARGUMENTS:
@@ -519,6 +526,18 @@ class Results(unittest.TestCase):
                           ["--bits=8.0", "--", "14745600", "115200", "1200"]]:
             with self.subTest(arguments=arguments):
                 self.assertEqual(run(*arguments).stdout, expected)
+
+    def test_tsv_columns_follow_the_json_keys_in_every_family(self):
+        # A script may read either: a mode's fields stand in the same order.
+        for family in family_keywords():
+            with self.subTest(family=family):
+                arguments = ["16MHz", "9600", "--family", family, "--format"]
+                header, row = run(*arguments, "tsv").stdout.splitlines()[:2]
+                columns = header.split("\t")
+                mode = row.split("\t")[columns.index("mode")]
+                report = json.loads(run(*arguments, "json").stdout)["rates"][0]
+                self.assertEqual(columns[columns.index("mode") + 1:columns.index("recommended")],
+                                 list(report[mode]))
 
     def test_json_of_the_standard_rates_parses(self):
         result = run("16MHz", "--format", "json")
