@@ -1,3 +1,4 @@
+#include "divider_clock_shape.h"
 #include "esp32_uart.h"
 #include "hex_field.h"
 #include "usart_family.h"
@@ -65,7 +66,7 @@ class Esp32 final : public UsartFamily {
     }
     // A whole divider is UART_CLKDIV alone, one clock cycle a step.
     ExactClockShape exactClockShape(std::size_t) const override {
-        return {1, LargestEsp32Clkdiv(generation_.clkdivBits)};
+        return EveryCountClockShape(Esp32Divider(1, generation_.clkdivBits).steps);
     }
 
     ReceiverModel receiver(std::size_t, const UsartSetting&, const ToleranceRule&) const override {
