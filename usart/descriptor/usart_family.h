@@ -143,6 +143,16 @@ class UsartFamily {
     // The settings with the smallest and the largest divider of a mode.
     virtual SettingEnds settingEnds(std::size_t mode) const = 0;
     virtual ExactClockShape exactClockShape(std::size_t mode) const = 0;
+    // Where each clock would need a search over many settings, the bit
+    // lengths that the valid settings of a mode reach for the frame, in
+    // steps of the shape (cyclesPerBit / stepsPerCycle cycles), ascending,
+    // each once: a clock is exact for a rate exactly where its bit is one of
+    // them, so the exact clocks come from the settings, not from every
+    // candidate clock. Empty: each candidate is checked with bestSetting.
+    virtual std::vector<std::uint64_t> exactBitLengths(std::size_t /*mode*/,
+                                                       int /*frameBits*/) const {
+        return {};
+    }
 
     // The receiver of a mode set to `setting`, for the rule's frame and
     // sampling choice: some makers tabulate their figure by register value

@@ -191,12 +191,13 @@ TEST(ExactClocks, SamdListsEveryClockOfTheRangeThatGivesZeroError) {
 }
 
 Clocks TriedOneByOne(const Clocks& rates, const UsartFamily& family, std::size_t mode,
-                     std::uint64_t fewestHz, std::uint64_t mostHz) {
+                     std::uint64_t fewestHz, std::uint64_t mostHz,
+                     int frameBits = kDefaultFrameBits) {
     Clocks tried;
     for (std::uint64_t clockHz = fewestHz; clockHz <= mostHz; ++clockHz) {
         if (std::all_of(rates.begin(), rates.end(), [&](std::uint32_t rate) {
                 return GivesExactly(family, static_cast<std::uint32_t>(clockHz), rate, mode,
-                                    kDefaultFrameBits);
+                                    frameBits);
             })) {
             tried.push_back(static_cast<std::uint32_t>(clockHz));
         }
@@ -232,6 +233,46 @@ TEST(ExactClocks, EveryFamilyListsExactlyTheClocksThatGiveZeroError) {
                             .clocks;
                     EXPECT_EQ(listed, TriedOneByOne(rates, *family, mode, from, from + kWindow))
                         << "from " << from;
+                }
+            }
+        }
+    }
+}
+
+// The XMEGA's list comes from its valid pairs, not from a search at each
+// clock. At 8 bit/s (16 at double speed) every 1/128 of S cycles is a whole
+// clock, so each clock f is a bit of f / 128 S: the finest steps of the
+// negative BSCALEs show, from where the frame rule lets each begin (which
+// moves with the frame) to where BSEL 4095 ends it (BSCALE -7 at 4223 Hz, -6
+// at 8318, -5 at 16508, -4 at 32888). A second rate is looked up among the
+// lengths: at 24 bit/s a bit of f / 384 S, at 12 one of f / 192 S.
+TEST(ExactClocks, XmegaListsExactlyTheClocksOfItsValidPairs) {
+    struct Window {
+        std::uint64_t fewestHz;
+        std::uint64_t mostHz;
+    };
+    const Window windows[] = {{1, 9000}, {15500, 17500}, {32000, 34000}};
+    const Clocks rateLists[] = {{8}, {8, 24}, {8, 12}};
+    for (const std::size_t mode : {kNormal, kDouble}) {
+        for (const int frameBits : {5, 8, 9}) {
+            for (const Clocks& listedRates : rateLists) {
+                Clocks rates = listedRates;
+                for (std::uint32_t& rate : rates) {
+                    rate *= mode == kDouble ? 2 : 1;
+                }
+                for (const Window& window : windows) {
+                    SCOPED_TRACE("mode " + std::to_string(mode) + " bits " +
+                                 std::to_string(frameBits) + " rates " +
+                                 std::to_string(rates.back()) + " from " +
+                                 std::to_string(window.fewestHz));
+                    const Clocks listed =
+                        ExactClocks(rates, *kXmega, mode, frameBits,
+                                    static_cast<std::uint32_t>(window.fewestHz),
+                                    static_cast<std::uint32_t>(window.mostHz), kAll)
+                            .clocks;
+                    EXPECT_FALSE(listed.empty());
+                    EXPECT_EQ(listed, TriedOneByOne(rates, *kXmega, mode, window.fewestHz,
+                                                    window.mostHz, frameBits));
                 }
             }
         }
