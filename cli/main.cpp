@@ -4,6 +4,7 @@
 #include "text_table.h"
 #include "ubrr_cli.h"
 
+#include <new>
 #include <sstream>
 
 int main(int argc, char** argv) {
@@ -20,8 +21,18 @@ int main(int argc, char** argv) {
     };
     std::ostringstream results;
     std::ostringstream messages;
-    const int exitCode = ubrr::RunCli(ubrr::Utf8Arguments(argc, argv), ubrr::ProgramFamilies(),
-                                      results, messages, decimalMark, shownWidth);
+    int exitCode = ubrr::kExitSuccess;
+    try {
+        exitCode = ubrr::RunCli(ubrr::Utf8Arguments(argc, argv), ubrr::ProgramFamilies(), results,
+                                messages, decimalMark, shownWidth);
+    } catch (const std::bad_alloc&) {
+        // Results cut short are no results: none reach the output, and -o
+        // renames its file into place only after the whole text is written,
+        // so the unwinding leaves the old file as it was.
+        ubrr::WriteStandard(ubrr::StandardStream::Error,
+                            inLocale("ubrr: za mało pamięci, by zapisać wyniki\n"));
+        return ubrr::kExitWriteFailed;
+    }
     ubrr::WriteStandard(ubrr::StandardStream::Error, inLocale(messages.str()));
     // Results that never arrived, say on a full disk, are no success.
     if (!ubrr::WriteStandard(ubrr::StandardStream::Output, inLocale(results.str()))) {

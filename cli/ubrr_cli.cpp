@@ -104,8 +104,14 @@ int AnswerDecode(const Request& request, std::ostream& out, char decimalMark,
 // Exit code 1 when no crystal listed serves every rate.
 int AnswerCrystals(const Request& request, std::ostream& out, char decimalMark,
                    const ShownWidth& shownWidth) {
-    const CrystalQuestion question{request.bauds,           request.family,   request.tolerance,
-                                   request.maxErrorPercent, request.fewestHz, request.mostHz};
+    const CrystalQuestion question{request.bauds,
+                                   request.family,
+                                   request.tolerance,
+                                   request.maxErrorPercent,
+                                   request.fewestHz,
+                                   request.mostHz,
+                                   request.allExactClocks ? ShownEnds{}
+                                                          : ShownEnds{kShownExactClockEnds}};
     const CrystalAnswer answer = FindCrystals(question);
     if (request.output == OutputKind::Json) {
         WriteCrystalsJson(out, question, answer);

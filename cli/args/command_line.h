@@ -37,9 +37,10 @@ struct Request {
     // crystals: the largest error allowed and the clocks to consider, in Hz.
     std::optional<Fraction> maxErrorPercent;
     std::uint32_t fewestHz = 0;
-    std::uint32_t mostHz = 0; // 0: the largest sold crystal
-    std::string headerPrefix; // empty: the family's headerPrefix()
-    std::string outputPath;   // empty: standard output
+    std::uint32_t mostHz = 0;    // 0: the largest sold crystal
+    bool allExactClocks = false; // --all: not only the ends of a long list
+    std::string headerPrefix;    // empty: the family's headerPrefix()
+    std::string outputPath;      // empty: standard output
     // The clock and the rates as written, for a hint on what was meant.
     std::string clockText;
     std::vector<std::string> baudTexts;

@@ -236,6 +236,11 @@ std::string ReadMax(ArgumentReading& reading, const GivenOption& given) {
     return TakeClockLimit(given, reading.request.mostHz);
 }
 
+std::string ReadAll(ArgumentReading& reading, const GivenOption&) {
+    reading.request.allExactClocks = true;
+    return "";
+}
+
 constexpr std::string_view kPeerHeader = "--peer i --peer-error nie działają z --header";
 constexpr std::string_view kPeerTsv = "--peer i --peer-error działają z formatem text lub json";
 
@@ -545,6 +550,18 @@ constexpr OptionEntry kOptions[] = {
      "",
      "crystals: największy zegar",
      "zegar"},
+    {"--all",
+     "",
+     ValueKind::None,
+     ReadAll,
+     kCrystalsCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {},
+     "",
+     "crystals: wszystkie zegary dające 0 %",
+     "wszystkie zegary dające 0 %",
+     ""},
 };
 
 } // namespace

@@ -33,7 +33,7 @@ _ubrr() {
         ;;
     esac
     if [[ $cur == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W '--family --sync --bits --frame --tolerance --onebit --wide --format --header --prefix -o --output --peer-error --peer --peer-window --receiver-window --window -- -h --help -V --version --double --mode --max-error --min --max' -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W '--family --sync --bits --frame --tolerance --onebit --wide --format --header --prefix -o --output --peer-error --peer --peer-window --receiver-window --window -- -h --help -V --version --double --mode --max-error --min --max --all' -- "$cur")
     elif ((COMP_CWORD == 1)); then
         mapfile -t COMPREPLY < <(compgen -W 'decode crystals' -- "$cur")
     fi

@@ -18,7 +18,7 @@ inline constexpr std::string_view kSynopsis[] = {
     "[--double | --mode TRYB] [--bits N | --frame RAMKA]\n"
     "[--format text|json] [-o PLIK]",
     "ubrr crystals PRĘDKOŚĆ... [--family RODZINA] [--bits N | --frame RAMKA]\n"
-    "[--onebit] [--max-error PROC] [--min ZEGAR] [--max ZEGAR]\n"
+    "[--onebit] [--max-error PROC] [--min ZEGAR] [--max ZEGAR] [--all]\n"
     "[--format text|json] [-o PLIK]",
     "ubrr --window | --family list | --help | --version",
 };

@@ -11,6 +11,21 @@
 namespace ubrr {
 namespace {
 
+// "957 zegarów", "22 zegary": a shortened list has more than two.
+std::string ClockCount(std::uint64_t count) {
+    const std::uint64_t ones = count % 10;
+    const std::uint64_t tens = count % 100 / 10;
+    return std::to_string(count) + (ones >= 2 && ones <= 4 && tens != 1 ? " zegary" : " zegarów");
+}
+
+std::vector<std::string> ClockTexts(const std::vector<std::uint32_t>& clocks) {
+    std::vector<std::string> texts;
+    for (const std::uint32_t clock : clocks) {
+        texts.push_back(std::to_string(clock));
+    }
+    return texts;
+}
+
 void WriteRule(std::ostream& out, const ExactClockRule& rule, const CrystalQuestion& question,
                std::uint32_t mostHz, const ShownWidth& shownWidth) {
     const std::string mode = "Tryb " + std::string(ModeName(*question.family, rule.mode)) + ": ";
@@ -18,7 +33,9 @@ void WriteRule(std::ostream& out, const ExactClockRule& rule, const CrystalQuest
         out << mode << "żaden zegar do 4294967295 Hz\n";
         return;
     }
-    const std::string bitCycles = "(" + std::to_string(rule.cyclesPerBit) + " · prędkość) = ";
+    const std::string bitCycles =
+        "(" + std::to_string(rule.cyclesPerBit) + " · prędkość" +
+        (rule.stepsPerCycle > 1 ? " / " + std::to_string(rule.stepsPerCycle) : "") + ") = ";
     std::vector<std::string> phrases{
         mode +
         (rule.dividendHz ? "dzielnik " + std::to_string(rule.addedParts) + " · NWD" + bitCycles +
@@ -32,12 +49,17 @@ void WriteRule(std::ostream& out, const ExactClockRule& rule, const CrystalQuest
         phrases.push_back(
             "do " + std::to_string(mostHz) + " Hz" +
             (question.fewestHz > 0 ? " od " + std::to_string(question.fewestHz) + " Hz" : "") +
-            ":");
+            (Complete(rule)
+                 ? ":"
+                 : ": " + ClockCount(rule.count) + ", pierwsze i ostatnie " +
+                       std::to_string(rule.lastClocks.size()) + " (wszystkie z --all):"));
     }
     out << WrappedList("", phrases, "; ", kLineWidth, shownWidth);
-    std::vector<std::string> clocks;
-    for (const std::uint32_t clock : rule.clocks) {
-        clocks.push_back(std::to_string(clock));
+    std::vector<std::string> clocks = ClockTexts(rule.clocks);
+    if (!Complete(rule)) {
+        clocks.emplace_back("...");
+        const std::vector<std::string> last = ClockTexts(rule.lastClocks);
+        clocks.insert(clocks.end(), last.begin(), last.end());
     }
     if (!clocks.empty()) {
         out << WrappedList("  ", clocks, " ", kLineWidth, shownWidth);
@@ -53,7 +75,10 @@ void WriteRuleJson(std::ostream& out, const UsartFamily& family, const ExactCloc
     } else {
         out << "\"step_hz\": null";
     }
-    out << ", \"clocks\": " << JsonNumberList(rule.clocks) << '}';
+    out << ", \"count\": " << rule.count
+        << ", \"complete\": " << (Complete(rule) ? "true" : "false")
+        << ", \"clocks\": " << JsonNumberList(rule.clocks)
+        << ", \"last_clocks\": " << JsonNumberList(rule.lastClocks) << '}';
 }
 
 // What a cell of the table holds: "rejestr BSEL/BSCALE, tryb (n normalny,

@@ -264,7 +264,8 @@ TEST(FractionalFamily, Crystals) {
         "\"actual_baud\": 62500.000, \"error_percent\": -45.747, \"verdict\": "
         "\"out_of_tolerance\"}]}\n"
         "  ],\n"
-        "  \"exact_clocks\": {\"x16\": {\"step_hz\": 1843200, \"clocks\": [1843200, 3686400]}}\n"
+        "  \"exact_clocks\": {\"x16\": {\"step_hz\": 1843200, \"count\": 2, \"complete\": true, "
+        "\"clocks\": [1843200, 3686400], \"last_clocks\": []}}\n"
         "}\n");
 }
 

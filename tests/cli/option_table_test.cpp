@@ -53,6 +53,7 @@ const struct {
     {"--max-error", {"crystals", "9600", "--max-error", "0"}},
     {"--min", {"crystals", "9600", "--min", "4MHz"}},
     {"--max", {"crystals", "9600", "--max", "20MHz"}},
+    {"--all", {"crystals", "9600", "--all"}},
 };
 
 TEST(OptionTable, EveryOptionIsAccepted) {

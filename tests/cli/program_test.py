@@ -433,6 +433,43 @@ class Results(unittest.TestCase):
         self.assertIn("  24000000  155 n +0.160  12 n +0.160  w tolerancji\n", text)
         self.assertEqual(run("crystals", "1M", "3", "--max-error", "0.1").returncode, 1)
 
+    def test_crystals_long_exact_list_shows_its_count_and_ends(self):
+        # PL011, 1/64 of 16 cycles: every multiple of 28800 Hz from 16 * 115200.
+        short = json.loads(run("crystals", "9600", "115200", "--family", "pl011",
+                               "--format", "json").stdout)["exact_clocks"]["normal"]
+        whole = json.loads(run("crystals", "9600", "115200", "--family", "pl011", "--all",
+                               "--format", "json").stdout)["exact_clocks"]["normal"]
+        self.assertEqual(whole["clocks"], list(range(1843200, 32000000, 28800)))
+        self.assertEqual((whole["count"], whole["complete"], whole["last_clocks"]),
+                         (1048, True, []))
+        self.assertEqual((short["step_hz"], short["count"], short["complete"]),
+                         (28800, 1048, False))
+        self.assertEqual(short["clocks"], whole["clocks"][:5])
+        self.assertEqual(short["last_clocks"], whole["clocks"][-5:])
+        text = run("crystals", "9600", "115200", "--family", "pl011").stdout
+        self.assertIn("1048 zegarów, pierwsze i ostatnie 5 (wszystkie z --all):\n"
+                      "  1843200 1872000 1900800 1929600 1958400 ... 31881600", text)
+
+    @unittest.skipIf(os.environ.get("UBRR_RUNNER"), "the limit would bind the runner")
+    def test_out_of_memory_is_a_failed_write_and_leaves_the_file(self):
+        import resource
+
+        def limit():
+            resource.setrlimit(resource.RLIMIT_AS, (64 << 20, 64 << 20))
+
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder, "clocks.txt")
+            path.write_text("before\n")
+            # 8 bit/s on the MSP430: millions of clocks, more text than the limit.
+            result = subprocess.run(
+                [*PROGRAM, "crystals", "8", "--family", "msp430", "--max", "4294967295",
+                 "--all", "-o", str(path)], capture_output=True, text=True,
+                env=dict(os.environ, LC_ALL="C.UTF-8"), preexec_fn=limit, check=False)
+            self.assertEqual((result.returncode, result.stdout, result.stderr),
+                             (3, "", "ubrr: za mało pamięci, by zapisać wyniki\n"))
+            self.assertEqual(path.read_text(), "before\n")
+            self.assertEqual(os.listdir(folder), ["clocks.txt"])
+
     def test_what_the_clock_can_do(self):
         # Register at its smallest and largest divider: 16 MHz / 16 and
         # 16 MHz / (16 * 4096) = 244.140625; CLK_PER 20 MHz: 64 f / (16 * 65535);

@@ -105,9 +105,11 @@ TEST(SamdFamily, DecodeRefusesWhatTheModeCannotHold) {
 
 // 115200 bit/s up to 2 MHz: 16x arithmetic hits it at the divisors of
 // 65536 * 16 * 115200 = 2^29 * 3^2 * 5^2 Hz from 1843200 Hz up; 8x
-// fractional at the multiples of 115200 from BAUD 1 (921600 Hz) up.
+// fractional at the multiples of 115200 from BAUD 1 (921600 Hz) up; --all
+// for the whole lists.
 TEST(SamdFamily, Crystals) {
-    const CliRun run = RunProgram({"crystals", "115200", "--family", "samd", "--max", "2MHz"});
+    const CliRun run =
+        RunProgram({"crystals", "115200", "--family", "samd", "--max", "2MHz", "--all"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out,
               "Kwarce i oscylatory z handlu, USART samd, ramka: 8 bitów danych i parzystości\n"
@@ -123,13 +125,13 @@ TEST(SamdFamily, Crystals) {
               "Tryb 16x-arith: dzielnik 65536 · NWD(16 · prędkość) = 120795955200 Hz;\n"
               "  do 2000000 Hz:\n"
               "  1843200 1966080\n"
-              "Tryb 16x-frac: wielokrotność NWW(2 · prędkość) = 230400 Hz; do 2000000 Hz:\n"
+              "Tryb 16x-frac: wielokrotność NWW(16 · prędkość / 8) = 230400 Hz; do 2000000 Hz:\n"
               "  1843200\n"
               "Tryb 8x-arith: dzielnik 65536 · NWD(8 · prędkość) = 60397977600 Hz;\n"
               "  do 2000000 Hz:\n"
               "  921600 983040 1048576 1179648 1228800 1310720 1474560 1572864 1638400 1843200\n"
               "  1966080\n"
-              "Tryb 8x-frac: wielokrotność NWW(1 · prędkość) = 115200 Hz; do 2000000 Hz:\n"
+              "Tryb 8x-frac: wielokrotność NWW(8 · prędkość / 8) = 115200 Hz; do 2000000 Hz:\n"
               "  921600 1036800 1152000 1267200 1382400 1497600 1612800 1728000 1843200 1958400\n"
               "Tryb 3x-arith: dzielnik 65536 · NWD(3 · prędkość) = 22649241600 Hz;\n"
               "  do 2000000 Hz:\n"
@@ -139,9 +141,11 @@ TEST(SamdFamily, Crystals) {
               "  1966080\n");
     const CliRun json =
         RunProgram({"crystals", "115200", "--family", "samd", "--max", "2MHz", "--format", "json"});
-    EXPECT_NE(json.out.find("\"16x-arith\": {\"dividend_hz\": 120795955200, \"clocks\": "
-                            "[1843200, 1966080]}, \"16x-frac\": {\"step_hz\": 230400, "
-                            "\"clocks\": [1843200]}"),
+    EXPECT_NE(json.out.find("\"16x-arith\": {\"dividend_hz\": 120795955200, \"count\": 2, "
+                            "\"complete\": true, \"clocks\": [1843200, 1966080], "
+                            "\"last_clocks\": []}, \"16x-frac\": {\"step_hz\": 230400, "
+                            "\"count\": 1, \"complete\": true, \"clocks\": [1843200], "
+                            "\"last_clocks\": []}"),
               std::string::npos);
 }
 

@@ -3,6 +3,7 @@
 #include "exact_ratio.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <numeric>
 
@@ -16,39 +17,69 @@ const std::vector<std::uint32_t>& SoldCrystalFrequencies() {
     return frequencies;
 }
 
-std::optional<std::uint32_t> ExactClockStep(const std::vector<std::uint32_t>& rates,
-                                            std::uint64_t cyclesPerBit) {
-    constexpr UInt128 kLargestClock = std::numeric_limits<std::uint32_t>::max();
-    if (rates.empty()) {
-        return std::nullopt;
-    }
-    UInt128 step = 1;
-    for (const std::uint32_t rate : rates) {
-        const UInt128 cyclesPerRate = UInt128{rate} * cyclesPerBit;
-        step = step / Gcd(step, cyclesPerRate) * cyclesPerRate;
-        if (step > kLargestClock) {
-            return std::nullopt;
-        }
-    }
-    return static_cast<std::uint32_t>(step);
-}
-
 namespace {
+
+constexpr UInt128 kLargestClock = std::numeric_limits<std::uint32_t>::max();
 
 bool GivesAllExactly(const std::vector<std::uint32_t>& rates, const UsartFamily& family,
                      std::uint32_t clockHz, std::size_t mode, int frameBits) {
-    return std::all_of(rates.begin(), rates.end(), [&](std::uint32_t rate) {
-        return GivesExactly(family, clockHz, rate, mode, frameBits);
-    });
+    // A plain loop: std::all_of here was left out of line, and the nRF52's
+    // millions of candidates took 60 % longer.
+    for (const std::uint32_t rate : rates) {
+        if (!GivesExactly(family, clockHz, rate, mode, frameBits)) {
+            return false;
+        }
+    }
+    return true;
 }
+
+UInt128 Lcm(UInt128 a, UInt128 b) {
+    return a / Gcd(a, b) * b;
+}
+
+// Takes exact clocks in ascending order: counts them and keeps all, or the
+// first and the last `ends`, so that a long scan holds only a few.
+class ClockList {
+  public:
+    explicit ClockList(ShownEnds ends) : ends_(ends) {}
+
+    void add(std::uint32_t clockHz) {
+        ++count_;
+        if (!ends_ || first_.size() < *ends_) {
+            first_.push_back(clockHz);
+            return;
+        }
+        last_.push_back(clockHz);
+        if (last_.size() > *ends_) {
+            last_.pop_front();
+        }
+    }
+
+    void fill(ExactClockRule& rule) {
+        rule.count = count_;
+        rule.clocks = std::move(first_);
+        // Both ends together are then the whole list.
+        if (count_ <= rule.clocks.size() + last_.size()) {
+            rule.clocks.insert(rule.clocks.end(), last_.begin(), last_.end());
+        } else {
+            rule.lastClocks.assign(last_.begin(), last_.end());
+        }
+    }
+
+  private:
+    ShownEnds ends_;
+    std::uint64_t count_ = 0;
+    std::vector<std::uint32_t> first_;
+    std::deque<std::uint32_t> last_;
+};
 
 // The divisors D / k of D = addedParts * S * gcd(rates), k = 1, 2, ..., from
 // the largest within mostHz down to S * the fastest rate.
 ExactClockRule DividingClocks(const std::vector<std::uint32_t>& rates, const UsartFamily& family,
                               std::size_t mode, int frameBits, std::uint32_t fewestHz,
-                              std::uint32_t mostHz) {
+                              std::uint32_t mostHz, ShownEnds ends) {
     const ExactClockShape shape = family.exactClockShape(mode);
-    ExactClockRule rule{mode, shape.cyclesPerBit, std::nullopt, {}, shape.addedParts, {}};
+    ExactClockRule rule{mode, shape.cyclesPerBit, 1, std::nullopt, 0, {}, {}, shape.addedParts, {}};
     if (rates.empty() || mostHz == 0) {
         return rule;
     }
@@ -61,43 +92,168 @@ ExactClockRule DividingClocks(const std::vector<std::uint32_t>& rates, const Usa
     const std::uint64_t fastest = *std::max_element(rates.begin(), rates.end());
     const std::uint64_t least =
         std::max<std::uint64_t>({fewestHz, 1, shape.cyclesPerBit * fastest});
+    std::vector<std::uint32_t> descending;
     for (std::uint64_t k = (dividend + mostHz - 1) / mostHz; dividend / k >= least; ++k) {
         const auto clockHz = static_cast<std::uint32_t>(dividend / k);
         if (dividend % k == 0 && GivesAllExactly(rates, family, clockHz, mode, frameBits)) {
-            rule.clocks.push_back(clockHz);
+            descending.push_back(clockHz);
         }
     }
-    std::reverse(rule.clocks.begin(), rule.clocks.end());
+    ClockList list(ends);
+    std::for_each(descending.rbegin(), descending.rend(),
+                  [&list](std::uint32_t clockHz) { list.add(clockHz); });
+    list.fill(rule);
     return rule;
+}
+
+// The clocks first, first + step, ... up to lastHz that are whole counts of
+// steps for every rate.
+struct Candidates {
+    std::uint64_t firstHz = 0;
+    std::uint64_t lastHz = 0;
+    std::uint64_t stepHz = 0;
+};
+
+// Where the exact clocks repeat every periodHz, the offsets from the first
+// candidate within one period that are exact, and from them the count and
+// the ends without visiting every clock: 16 bit/s on the MSP430 has
+// millions.
+void AddRepeating(const Candidates& range, std::uint64_t periodHz,
+                  const std::vector<std::uint64_t>& offsets, ShownEnds ends, ExactClockRule& rule) {
+    const std::uint64_t span = range.lastHz - range.firstHz;
+    for (const std::uint64_t offset : offsets) {
+        rule.count += offset <= span ? (span - offset) / periodHz + 1 : 0;
+    }
+    const std::uint64_t wanted = ends ? std::min<std::uint64_t>(rule.count, 2 * *ends) : rule.count;
+    const std::uint64_t front = wanted < rule.count ? *ends : wanted;
+    for (std::uint64_t base = range.firstHz; rule.clocks.size() < front; base += periodHz) {
+        for (std::size_t i = 0; i < offsets.size() && rule.clocks.size() < front; ++i) {
+            if (base + offsets[i] <= range.lastHz) {
+                rule.clocks.push_back(static_cast<std::uint32_t>(base + offsets[i]));
+            }
+        }
+    }
+    if (front == wanted) {
+        return;
+    }
+    std::vector<std::uint32_t> descending;
+    for (std::uint64_t base = range.firstHz + span / periodHz * periodHz; descending.size() < *ends;
+         base -= periodHz) {
+        for (std::size_t i = offsets.size(); i > 0 && descending.size() < *ends; --i) {
+            if (base + offsets[i - 1] <= range.lastHz) {
+                descending.push_back(static_cast<std::uint32_t>(base + offsets[i - 1]));
+            }
+        }
+    }
+    rule.lastClocks.assign(descending.rbegin(), descending.rend());
+}
+
+// The clocks of the range at which every rate's bit is one of the family's
+// listed lengths, in steps of S / P cycles: clock = rate * S * length / P.
+// The first rate's lengths give the candidates in ascending order, and the
+// other rates' are looked up among them.
+void AddListed(const std::vector<std::uint32_t>& rates, const ExactClockShape& shape,
+               const std::vector<std::uint64_t>& lengths, const Candidates& range, ShownEnds ends,
+               ExactClockRule& rule) {
+    const auto reaches = [&](std::uint64_t clockHz, std::uint32_t rate) {
+        const UInt128 steps = UInt128{clockHz} * shape.stepsPerCycle;
+        const UInt128 bitCycles = UInt128{shape.cyclesPerBit} * rate;
+        return steps % bitCycles == 0 &&
+               std::binary_search(lengths.begin(), lengths.end(),
+                                  static_cast<std::uint64_t>(steps / bitCycles));
+    };
+    const UInt128 firstBitCycles = UInt128{shape.cyclesPerBit} * rates.front();
+    ClockList list(ends);
+    for (const std::uint64_t length : lengths) {
+        const UInt128 steps = firstBitCycles * length;
+        if (steps % shape.stepsPerCycle != 0) {
+            continue;
+        }
+        const UInt128 clockHz = steps / shape.stepsPerCycle;
+        if (clockHz > range.lastHz) {
+            break;
+        }
+        if (clockHz < range.firstHz) {
+            continue;
+        }
+        bool everyRate = true;
+        for (std::size_t i = 1; i < rates.size() && everyRate; ++i) {
+            everyRate = reaches(static_cast<std::uint64_t>(clockHz), rates[i]);
+        }
+        if (everyRate) {
+            list.add(static_cast<std::uint32_t>(clockHz));
+        }
+    }
+    list.fill(rule);
 }
 
 } // namespace
 
 ExactClockRule ExactClocks(const std::vector<std::uint32_t>& rates, const UsartFamily& family,
                            std::size_t mode, int frameBits, std::uint32_t fewestHz,
-                           std::uint32_t mostHz) {
+                           std::uint32_t mostHz, ShownEnds ends) {
     const ExactClockShape shape = family.exactClockShape(mode);
     if (shape.addedParts != 0) {
-        return DividingClocks(rates, family, mode, frameBits, fewestHz, mostHz);
+        return DividingClocks(rates, family, mode, frameBits, fewestHz, mostHz, ends);
     }
-    ExactClockRule rule{mode, shape.cyclesPerBit, ExactClockStep(rates, shape.cyclesPerBit), {}, 0,
+    ExactClockRule rule{mode, shape.cyclesPerBit, shape.stepsPerCycle, std::nullopt, 0, {}, {}, 0,
                         {}};
-    const std::optional<std::uint32_t>& step = rule.stepHz;
-    if (!step) {
+    if (rates.empty()) {
         return rule;
     }
-    const std::uint32_t slowest = *std::min_element(rates.begin(), rates.end());
-    const std::uint64_t last =
-        std::min<std::uint64_t>(mostHz, shape.largestWholeDivider * shape.cyclesPerBit * slowest);
-    const std::uint64_t first = (std::uint64_t{fewestHz} + *step - 1) / *step * *step;
-    // From fewestHz 0 the first multiple would be 0 Hz.
-    for (std::uint64_t clock = std::max<std::uint64_t>(first, *step); clock <= last;
-         clock += *step) {
-        const auto clockHz = static_cast<std::uint32_t>(clock);
-        if (GivesAllExactly(rates, family, clockHz, mode, frameBits)) {
-            rule.clocks.push_back(clockHz);
+    UInt128 step = 1;
+    UInt128 period = 1;
+    UInt128 lowest = std::max<std::uint32_t>(fewestHz, 1);
+    UInt128 highest = mostHz;
+    for (const std::uint32_t rate : rates) {
+        const UInt128 bitCycles = UInt128{shape.cyclesPerBit} * rate;
+        step = Lcm(step, bitCycles / Gcd(bitCycles, shape.stepsPerCycle));
+        if (step > kLargestClock) {
+            return rule;
+        }
+        if (shape.repeatRates != 0) {
+            period = std::min(Lcm(period, UInt128{shape.repeatRates} * rate), kLargestClock + 1);
+        }
+        lowest = std::max(lowest, (shape.fewestSteps * bitCycles + shape.stepsPerCycle - 1) /
+                                      shape.stepsPerCycle);
+        highest = std::min(highest, shape.mostSteps * bitCycles / shape.stepsPerCycle);
+    }
+    rule.stepHz = static_cast<std::uint32_t>(step);
+    const UInt128 first = (lowest + step - 1) / step * step;
+    if (first > highest) {
+        return rule;
+    }
+    const Candidates range{static_cast<std::uint64_t>(first), static_cast<std::uint64_t>(highest),
+                           static_cast<std::uint64_t>(step)};
+    const std::vector<std::uint64_t> lengths = family.exactBitLengths(mode, frameBits);
+    if (!lengths.empty()) {
+        AddListed(rates, shape, lengths, range, ends, rule);
+        return rule;
+    }
+    const auto exact = [&](std::uint64_t clockHz) {
+        return GivesAllExactly(rates, family, static_cast<std::uint32_t>(clockHz), mode, frameBits);
+    };
+    // Without a known repetition, or with one longer than the range, each
+    // candidate is checked.
+    if (shape.repeatRates == 0 || period > highest - first) {
+        ClockList list(ends);
+        for (std::uint64_t clockHz = range.firstHz; clockHz <= range.lastHz;
+             clockHz += range.stepHz) {
+            if (exact(clockHz)) {
+                list.add(static_cast<std::uint32_t>(clockHz));
+            }
+        }
+        list.fill(rule);
+        return rule;
+    }
+    const auto periodHz = static_cast<std::uint64_t>(period);
+    std::vector<std::uint64_t> offsets;
+    for (std::uint64_t offset = 0; offset < periodHz; offset += range.stepHz) {
+        if (exact(range.firstHz + offset)) {
+            offsets.push_back(offset);
         }
     }
+    AddRepeating(range, periodHz, offsets, ends, rule);
     return rule;
 }
 

@@ -55,7 +55,7 @@ CrystalAnswer FindCrystals(const CrystalQuestion& question) {
     for (std::size_t mode = 0; mode < question.family->facts().modes.size(); ++mode) {
         answer.exactClocks.push_back(ExactClocks(question.rates, *question.family, mode,
                                                  question.tolerance.frameBits, question.fewestHz,
-                                                 mostHz));
+                                                 mostHz, question.exactClockEnds));
     }
     return answer;
 }

@@ -30,6 +30,7 @@ struct CrystalQuestion {
     std::optional<Fraction> maxErrorPercent; // keep only crystals within it at every rate
     std::uint32_t fewestHz = 0;
     std::uint32_t mostHz = 0; // 0: the largest sold crystal
+    ShownEnds exactClockEnds; // of a long list of exact clocks; none: all
 };
 
 struct CrystalAnswer {

@@ -69,18 +69,26 @@ struct SettingEnds {
     UsartSetting slowest;
 };
 
-// Which clocks can give a rate at exactly 0 % in a mode. A divider: a clock
-// that is a multiple of cyclesPerBit * rate, at most largestWholeDivider
-// times that. Each candidate is still checked with BestSetting, so a family
-// with a fraction may name only its whole-number dividers here. A generator
-// that adds up parts of f / cyclesPerBit instead of dividing (the SAM D's
-// arithmetic BAUD: f / S * counts / 65536, counts 1...65536) names the parts
-// in addedParts: a clock that divides addedParts * cyclesPerBit * rate and is
-// at least cyclesPerBit * rate; largestWholeDivider is not used then.
+// Which clocks can give a rate at exactly 0 % in a mode. A divider counts a
+// bit in steps of cyclesPerBit / stepsPerCycle clock cycles, fewestSteps ...
+// mostSteps of them (the PL011's 1/64 of 16 cycles, the LPUART's 1/256 of
+// one, the MSP430's mean over eight bits in 1/8 of one), so a clock gives
+// 0 % only at a whole count of steps, clock * stepsPerCycle / (cyclesPerBit
+// * rate), within them. Where every such clock is known to be exact alike
+// with the clocks repeatRates * rate apart (a divider that reaches every
+// count: cyclesPerBit), a few are checked with BestSetting for all; with
+// repeatRates 0 each one is. A generator that adds up parts of f /
+// cyclesPerBit instead of dividing (the SAM D's arithmetic BAUD: f / S *
+// counts / 65536, counts 1...65536) names the parts in addedParts: a clock
+// that divides addedParts * cyclesPerBit * rate and is at least
+// cyclesPerBit * rate; the steps are not used then.
 struct ExactClockShape {
     std::uint64_t cyclesPerBit = 1;
-    std::uint64_t largestWholeDivider = 1;
+    std::uint64_t mostSteps = 1;
     std::uint64_t addedParts = 0; // 0: a divider
+    std::uint64_t stepsPerCycle = 1;
+    std::uint64_t fewestSteps = 1;
+    std::uint64_t repeatRates = 0;
 };
 
 // A setting as the generator reads it, for decode: the setting that runs and,
@@ -163,6 +171,16 @@ class UsartFamily {
     // The settings with the smallest and the largest divider of a mode.
     virtual SettingEnds settingEnds(std::size_t mode) const = 0;
     virtual ExactClockShape exactClockShape(std::size_t mode) const = 0;
+    // Where each clock would need a search over many settings, the bit
+    // lengths that the valid settings of a mode reach for the frame, in
+    // steps of the shape (cyclesPerBit / stepsPerCycle cycles), ascending,
+    // each once: a clock is exact for a rate exactly where its bit is one of
+    // them, so the exact clocks come from the settings, not from every
+    // candidate clock. Empty: each candidate is checked with bestSetting.
+    virtual std::vector<std::uint64_t> exactBitLengths(std::size_t /*mode*/,
+                                                       int /*frameBits*/) const {
+        return {};
+    }
 
     // The receiver of a mode set to `setting`, for the rule's frame and
     // sampling choice: some makers tabulate their figure by register value

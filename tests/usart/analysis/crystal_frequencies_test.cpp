@@ -1,5 +1,6 @@
 #include "avr_families.h"
 #include "crystal_frequencies.h"
+#include "program_families.h"
 #include "rate_error.h"
 #include "receiver_tolerance.h"
 #include "samd_modes.h"
@@ -7,11 +8,16 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace ubrr {
 namespace {
 
 using Clocks = std::vector<std::uint32_t>;
+
+constexpr ShownEnds kAll;
+constexpr ShownEnds kEnds = 5;
 
 TEST(SoldCrystalFrequencies, AscendingAndHoldsTheCommonOnes) {
     const Clocks& sold = SoldCrystalFrequencies();
@@ -25,15 +31,41 @@ TEST(SoldCrystalFrequencies, AscendingAndHoldsTheCommonOnes) {
     }
 }
 
-TEST(ExactClockStep, LeastCommonMultipleOfTheSampleClocks) {
-    // lcm(16 * 9600, 16 * 115200) = 1843200; at double speed half of it.
-    EXPECT_EQ(ExactClockStep({9600, 115200}, 16), 1843200u);
-    EXPECT_EQ(ExactClockStep({9600, 115200}, 8), 921600u);
-    // 31250 = 2 * 5^6 and 38400 = 2^9 * 3 * 5^2: 16 * 2^9 * 3 * 5^6.
-    EXPECT_EQ(ExactClockStep({31250, 38400}, 16), 384000000u);
-    // 16 * lcm(115199, 115201, 115203) is far beyond any 32-bit clock.
-    EXPECT_EQ(ExactClockStep({115199, 115201, 115203}, 16), std::nullopt);
-    EXPECT_EQ(ExactClockStep({}, 16), std::nullopt);
+const UsartFamily* Family(const char* keyword) {
+    return ProgramFamilies().find(keyword);
+}
+
+TEST(ExactClocks, StepIsTheLeastCommonMultipleOfEachRatesSmallestStep) {
+    struct Example {
+        Clocks rates;
+        const UsartFamily* family;
+        std::size_t mode;
+        std::optional<std::uint32_t> step;
+    };
+    const Example examples[] = {
+        // lcm(16 * 9600, 16 * 115200) = 1843200; at double speed half of it.
+        {{9600, 115200}, kClassic, kNormal, 1843200},
+        {{9600, 115200}, kClassic, kDouble, 921600},
+        // 31250 = 2 * 5^6 and 38400 = 2^9 * 3 * 5^2: 16 * 2^9 * 3 * 5^6.
+        {{31250, 38400}, kClassic, kNormal, 384000000},
+        // 16 * lcm(115199, 115201, 115203) is far beyond any 32-bit clock.
+        {{115199, 115201, 115203}, kClassic, kNormal, std::nullopt},
+        {{}, kClassic, kNormal, std::nullopt},
+        // Steps of 1/4 cycle: 16 * 9600 / 64 = 2400, 16 * 115200 / 64 = 28800.
+        {{9600, 115200}, Family("pl011"), 0, 28800},
+        // 1/256 cycle: 9600 / gcd(9600, 256) = 75, 115200 / 256 = 450.
+        {{9600, 115200}, Family("stm32-lpuart"), 0, 450},
+        // 1/16: 600 and 7200; the MSP430's eighths: 1200 and 14400.
+        {{9600, 115200}, Family("esp32"), 0, 7200},
+        {{9600, 115200}, Family("msp430"), 0, 14400},
+    };
+    for (const Example& example : examples) {
+        EXPECT_EQ(ExactClocks(example.rates, *example.family, example.mode, kDefaultFrameBits, 1,
+                              32000000, kEnds)
+                      .stepHz,
+                  example.step)
+            << example.family->facts().keyword;
+    }
 }
 
 struct ExactClocksExample {
@@ -71,14 +103,14 @@ const ExactClocksExample kExactClocks[] = {
      14000000,
      40000000,
      {14745600, 16588800, 18432000}},
-    // BAUD = 64 f / 4800 <= 65535 allows f / 4800 up to 1023.
-    {"baud16: 64 * 1023 is the last whole BAUD",
+    // BAUD = 64 f / 4800 = f / 75 counts 1/64 of a cycle, up to 65535.
+    {"baud16: BAUD 65535 is the last",
      {300},
      kBaud16,
      kNormal,
-     4900000,
+     4914900,
      32000000,
-     {4900800, 4905600, 4910400}},
+     {4914900, 4914975, 4915050, 4915125}},
     // 19660000...19671000 holds f / 4800 = 4096, 4097 and 4098; the XMEGA
     // reaches 4096 (BSEL 4095) and 4098 (BSCALE 1, BSEL 2048), but 4097 is
     // odd, so no BSCALE above 0 gives it, and beyond the 4096 steps that
@@ -115,7 +147,7 @@ TEST(ExactClocks, MultiplesThatTheRegisterReaches) {
     for (const auto& example : kExactClocks) {
         SCOPED_TRACE(example.name);
         EXPECT_EQ(ExactClocks(example.rates, *example.family, example.mode, kDefaultFrameBits,
-                              example.fewestHz, example.mostHz)
+                              example.fewestHz, example.mostHz, kAll)
                       .clocks,
                   example.expected);
     }
@@ -125,7 +157,7 @@ TEST(ExactClocks, EveryListedClockGivesZeroErrorAtEveryRate) {
     const Clocks rates = {9600, 57600, 115200};
     for (const UsartFamily* family : {kClassic, kBaud16, kXmega}) {
         const Clocks clocks =
-            ExactClocks(rates, *family, kNormal, kDefaultFrameBits, 1, 40000000).clocks;
+            ExactClocks(rates, *family, kNormal, kDefaultFrameBits, 1, 40000000, kAll).clocks;
         ASSERT_FALSE(clocks.empty());
         for (const std::uint32_t clockHz : clocks) {
             for (const std::uint32_t rate : rates) {
@@ -153,8 +185,116 @@ TEST(ExactClocks, SamdListsEveryClockOfTheRangeThatGivesZeroError) {
             }
         }
         EXPECT_FALSE(tried.empty());
-        EXPECT_EQ(ExactClocks(rates, *kSamd, mode, kDefaultFrameBits, 300000, 500000).clocks,
+        EXPECT_EQ(ExactClocks(rates, *kSamd, mode, kDefaultFrameBits, 300000, 500000, kAll).clocks,
                   tried);
+    }
+}
+
+Clocks TriedOneByOne(const Clocks& rates, const UsartFamily& family, std::size_t mode,
+                     std::uint64_t fewestHz, std::uint64_t mostHz,
+                     int frameBits = kDefaultFrameBits) {
+    Clocks tried;
+    for (std::uint64_t clockHz = fewestHz; clockHz <= mostHz; ++clockHz) {
+        if (std::all_of(rates.begin(), rates.end(), [&](std::uint32_t rate) {
+                return GivesExactly(family, static_cast<std::uint32_t>(clockHz), rate, mode,
+                                    frameBits);
+            })) {
+            tried.push_back(static_cast<std::uint32_t>(clockHz));
+        }
+    }
+    return tried;
+}
+
+// Every family, every mode: each clock of a window tried one by one gives
+// every rate at 0 % exactly when the rule lists it. The windows hold the
+// shortest bits (the register's lower end, where a fraction is finest) and
+// the longest (its upper end, from the shape); the rates are slow so that
+// both lie low and a repetition of the MSP430's eighths shows many times.
+TEST(ExactClocks, EveryFamilyListsExactlyTheClocksThatGiveZeroError) {
+    constexpr std::uint64_t kWindow = 2400;
+    const Clocks rateLists[] = {{3}, {10, 25}, {6, 9}};
+    for (const UsartFamily* family : ProgramFamilies().families()) {
+        for (std::size_t mode = 0; mode < family->facts().modes.size(); ++mode) {
+            const ExactClockShape shape = family->exactClockShape(mode);
+            for (const Clocks& rates : rateLists) {
+                SCOPED_TRACE(std::string(family->facts().keyword) + " mode " +
+                             std::to_string(mode) + " rates " + std::to_string(rates.front()));
+                const std::uint64_t slowest = *std::min_element(rates.begin(), rates.end());
+                const std::uint64_t longest =
+                    shape.addedParts != 0
+                        ? 0
+                        : shape.mostSteps * shape.cyclesPerBit * slowest / shape.stepsPerCycle;
+                const std::uint64_t top = std::max(longest, kWindow) + kWindow / 2;
+                for (const std::uint64_t from : {std::uint64_t{1}, top - kWindow}) {
+                    const Clocks listed =
+                        ExactClocks(rates, *family, mode, kDefaultFrameBits,
+                                    static_cast<std::uint32_t>(from),
+                                    static_cast<std::uint32_t>(from + kWindow), kAll)
+                            .clocks;
+                    EXPECT_EQ(listed, TriedOneByOne(rates, *family, mode, from, from + kWindow))
+                        << "from " << from;
+                }
+            }
+        }
+    }
+}
+
+// The XMEGA's list comes from its valid pairs, not from a search at each
+// clock. At 8 bit/s (16 at double speed) every 1/128 of S cycles is a whole
+// clock, so each clock f is a bit of f / 128 S: the finest steps of the
+// negative BSCALEs show, from where the frame rule lets each begin (which
+// moves with the frame) to where BSEL 4095 ends it (BSCALE -7 at 4223 Hz, -6
+// at 8318, -5 at 16508, -4 at 32888). A second rate is looked up among the
+// lengths: at 24 bit/s a bit of f / 384 S, at 12 one of f / 192 S.
+TEST(ExactClocks, XmegaListsExactlyTheClocksOfItsValidPairs) {
+    struct Window {
+        std::uint64_t fewestHz;
+        std::uint64_t mostHz;
+    };
+    const Window windows[] = {{1, 9000}, {15500, 17500}, {32000, 34000}};
+    const Clocks rateLists[] = {{8}, {8, 24}, {8, 12}};
+    for (const std::size_t mode : {kNormal, kDouble}) {
+        for (const int frameBits : {5, 8, 9}) {
+            for (const Clocks& listedRates : rateLists) {
+                Clocks rates = listedRates;
+                for (std::uint32_t& rate : rates) {
+                    rate *= mode == kDouble ? 2 : 1;
+                }
+                for (const Window& window : windows) {
+                    SCOPED_TRACE("mode " + std::to_string(mode) + " bits " +
+                                 std::to_string(frameBits) + " rates " +
+                                 std::to_string(rates.back()) + " from " +
+                                 std::to_string(window.fewestHz));
+                    const Clocks listed =
+                        ExactClocks(rates, *kXmega, mode, frameBits,
+                                    static_cast<std::uint32_t>(window.fewestHz),
+                                    static_cast<std::uint32_t>(window.mostHz), kAll)
+                            .clocks;
+                    EXPECT_FALSE(listed.empty());
+                    EXPECT_EQ(listed, TriedOneByOne(rates, *kXmega, mode, window.fewestHz,
+                                                    window.mostHz, frameBits));
+                }
+            }
+        }
+    }
+}
+
+// A list cut to its ends counts all and keeps the same first and last
+// clocks as the whole list, where the MSP430's are counted by repetition.
+TEST(ExactClocks, EndsOfALongListAreThoseOfTheWholeOne) {
+    for (const char* keyword : {"msp430", "pl011", "xmega", "classic"}) {
+        SCOPED_TRACE(keyword);
+        const UsartFamily& family = *Family(keyword);
+        const ExactClockRule whole =
+            ExactClocks({300, 1200}, family, 0, kDefaultFrameBits, 1000, 9000000, kAll);
+        const ExactClockRule ends =
+            ExactClocks({300, 1200}, family, 0, kDefaultFrameBits, 1000, 9000000, kEnds);
+        ASSERT_GT(whole.clocks.size(), 10u);
+        EXPECT_TRUE(Complete(whole));
+        EXPECT_FALSE(Complete(ends));
+        EXPECT_EQ(ends.count, whole.clocks.size());
+        EXPECT_EQ(ends.clocks, Clocks(whole.clocks.begin(), whole.clocks.begin() + 5));
+        EXPECT_EQ(ends.lastClocks, Clocks(whole.clocks.end() - 5, whole.clocks.end()));
     }
 }
 

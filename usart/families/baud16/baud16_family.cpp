@@ -1,5 +1,6 @@
 #include "avr_family.h"
 #include "baud16_register.h"
+#include "divider_clock_shape.h"
 
 namespace ubrr {
 namespace {
@@ -51,7 +52,7 @@ class Baud16 final : public AvrFamily {
         return {UsartSetting{{kSmallestBaud16}, {}}, UsartSetting{{kLargestBaud16}, {}}};
     }
     ExactClockShape exactClockShape(std::size_t mode) const override {
-        return AvrExactClockShape(mode, kLargestBaud16 >> kBaud16FractionBits);
+        return EveryCountClockShape(Baud16Divider(1, AvrSpeed(mode)));
     }
     // BAUD[15:6] counts whole cycles there; the fraction bits stay zero.
     std::optional<UsartSetting> bestSyncSetting(std::uint32_t clockHz,

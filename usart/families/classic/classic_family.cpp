@@ -1,5 +1,6 @@
 #include "avr_family.h"
 #include "classic_register.h"
+#include "divider_clock_shape.h"
 
 namespace ubrr {
 namespace {
@@ -53,7 +54,7 @@ class Classic final : public AvrFamily {
         return {UsartSetting{{0}, {}}, UsartSetting{{kLargestAvrRegisterValue}, {}}};
     }
     ExactClockShape exactClockShape(std::size_t mode) const override {
-        return AvrExactClockShape(mode, std::uint64_t{kLargestAvrRegisterValue} + 1);
+        return EveryCountClockShape(ClassicDivider(1, AvrSpeed(mode)));
     }
     std::optional<UsartSetting> bestSyncSetting(std::uint32_t clockHz,
                                                 std::uint32_t baud) const override {

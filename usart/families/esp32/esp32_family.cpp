@@ -1,3 +1,4 @@
+#include "divider_clock_shape.h"
 #include "esp32_uart.h"
 #include "hex_field.h"
 #include "reference_receiver.h"
@@ -68,7 +69,7 @@ class Esp32 final : public UsartFamily {
     }
     // A whole divider is UART_CLKDIV alone, one clock cycle a step.
     ExactClockShape exactClockShape(std::size_t) const override {
-        return {1, LargestEsp32Clkdiv(generation_.clkdivBits)};
+        return EveryCountClockShape(Esp32Divider(1, generation_.clkdivBits).steps);
     }
 
     // Espressif does not say how UART_CLKDIV_FRAG is spread over the bits.

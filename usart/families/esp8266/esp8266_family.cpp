@@ -60,7 +60,7 @@ class Esp8266 final : public UsartFamily {
                 UsartSetting{{kLargestEsp8266Clkdiv}, {}}};
     }
     ExactClockShape exactClockShape(std::size_t) const override {
-        return {1, kLargestEsp8266Clkdiv};
+        return {1, kLargestEsp8266Clkdiv, 0, 1, kSmallestEsp8266Clkdiv, 1};
     }
 
     ReceiverModel receiver(std::size_t, const UsartSetting&,

@@ -1,5 +1,6 @@
 #include "mcs51_port.h"
 
+#include "divider_clock_shape.h"
 #include "mcs51_timer.h"
 #include "tolerance_rule.h"
 #include "usart_family.h"
@@ -17,7 +18,7 @@ UsartSetting Mcs51Port::ClosestReloadSetting(const StepDivider& divider, std::ui
 }
 
 ExactClockShape Mcs51Port::TimerClockShape(const StepDivider& divider) {
-    return {divider.cyclesPerStep, divider.mostSteps};
+    return EveryCountClockShape(divider);
 }
 
 // Mode 0 shifts at a fixed f / 12.

@@ -121,10 +121,20 @@ class Msp430 final : public UsartFamily {
         return {SettingOf({kSmallestLowFrequencyUcbr, 0, 0}),
                 SettingOf({kLargestUcbr, 0, kLargestUcbrs})};
     }
-    // Exact where N is whole and UCBRSx 0: N cycles of BRCLK a bit.
+    // The mean rate counts eighths of a BRCLK cycle, 8 x cycles + the ones
+    // of UCBRSx. Whether the searched UCBRSx has as many ones as 8 N's
+    // fraction asks depends on the bit errors in BRCLK cycles alone, the
+    // same for every N of one eighth and one parity of INT(N) (UCBRFx's,
+    // or UCBRx's at UCOS16 = 0, halved for the sample), so the exact clocks
+    // repeat every 2 x rate.
     ExactClockShape exactClockShape(std::size_t mode) const override {
-        return {1, mode == kOversamplingMode ? 16 * std::uint64_t{kLargestUcbr} + kLargestUcbrf
-                                             : kLargestUcbr};
+        constexpr std::uint64_t kEighths = 8;
+        const bool oversampling = mode == kOversamplingMode;
+        const std::uint64_t fewestCycles = oversampling ? 16 : kSmallestLowFrequencyUcbr;
+        const std::uint64_t mostCycles =
+            oversampling ? 16 * std::uint64_t{kLargestUcbr} + kLargestUcbrf : kLargestUcbr;
+        // UCBRSx 0xFF adds a whole cycle to the longest.
+        return {1, kEighths * (mostCycles + 1), 0, kEighths, kEighths * fewestCycles, 2};
     }
 
     std::optional<Fraction> worstBitErrorPercent(std::uint32_t clockHz, std::uint32_t baud,

@@ -1,4 +1,5 @@
 #include "avr_family.h"
+#include "divider_clock_shape.h"
 #include "pic_usart.h"
 #include "tolerance_rule.h"
 
@@ -73,8 +74,7 @@ class Pic final : public UsartFamily {
         return {UsartSetting{{0}, {}}, UsartSetting{{LargestSpbrg(kModes[mode].brg16)}, {}}};
     }
     ExactClockShape exactClockShape(std::size_t mode) const override {
-        const StepDivider divider = EusartDivider(1, kModes[mode]);
-        return {divider.cyclesPerStep, divider.mostSteps};
+        return EveryCountClockShape(EusartDivider(1, kModes[mode]));
     }
 
     ReceiverModel receiver(std::size_t, const UsartSetting&,

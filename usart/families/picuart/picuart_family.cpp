@@ -1,4 +1,5 @@
 #include "avr_family.h"
+#include "divider_clock_shape.h"
 #include "pic_uart.h"
 #include "tolerance_rule.h"
 
@@ -57,8 +58,7 @@ class PicUart final : public UsartFamily {
         return {UsartSetting{{0}, {}}, UsartSetting{{kLargestUxbrg}, {}}};
     }
     ExactClockShape exactClockShape(std::size_t mode) const override {
-        const StepDivider divider = PicUartDivider(1, HighRate(mode));
-        return {divider.cyclesPerStep, divider.mostSteps};
+        return EveryCountClockShape(PicUartDivider(1, HighRate(mode)));
     }
 
     ReceiverModel receiver(std::size_t mode, const UsartSetting&,

@@ -1,4 +1,5 @@
 #include "avr_family.h"
+#include "divider_clock_shape.h"
 #include "pl011_uart.h"
 #include "tolerance_rule.h"
 
@@ -60,7 +61,9 @@ class Pl011 final : public UsartFamily {
     SettingEnds settingEnds(std::size_t) const override {
         return {UsartSettingOf({{1, 0}, {}}), UsartSettingOf({{kLargestIbrd, 0}, {}})};
     }
-    ExactClockShape exactClockShape(std::size_t) const override { return {16, kLargestIbrd}; }
+    ExactClockShape exactClockShape(std::size_t) const override {
+        return EveryCountClockShape(Pl011Divider(1).steps);
+    }
 
     ReceiverModel receiver(std::size_t, const UsartSetting&,
                            const ToleranceRule& rule) const override {

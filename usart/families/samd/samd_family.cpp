@@ -1,4 +1,5 @@
 #include "avr_family.h"
+#include "divider_clock_shape.h"
 #include "samd_receiver.h"
 #include "samd_usart.h"
 #include "tolerance_rule.h"
@@ -111,15 +112,13 @@ class Samd final : public UsartFamily {
         }
         return {UsartSetting{{0, 0}, {}}, UsartSetting{{kLargestSercomBaudRegister, 0}, {}}};
     }
-    // Fractional: 8 f = S rate (8 BAUD + FP), so a clock that is a multiple of
-    // S / 8 * rate, 8...65535 times. Arithmetic: f (65536 - BAUD) =
+    // Fractional: 8 f = S rate (8 BAUD + FP), steps of S / 8 cycles. Arithmetic: f (65536 - BAUD) =
     // 65536 S rate, so a clock that divides 65536 S rate.
     ExactClockShape exactClockShape(std::size_t mode) const override {
-        const std::uint64_t samples = SercomSamplesPerBit(SamplingOf(mode));
         if (IsFractionalSampling(SamplingOf(mode))) {
-            return ExactClockShape{samples / 8, kLargestSercomBaudRegister};
+            return EveryCountClockShape(SercomFractionalDivider(1, SamplingOf(mode)));
         }
-        return ExactClockShape{samples, 1, kArithmeticParts};
+        return ExactClockShape{SercomSamplesPerBit(SamplingOf(mode)), 1, kArithmeticParts};
     }
 
     ReceiverModel receiver(std::size_t mode, const UsartSetting& /*setting*/,

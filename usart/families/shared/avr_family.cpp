@@ -21,10 +21,6 @@ ReceiverModel AvrFamily::receiver(std::size_t mode, const UsartSetting&,
                          AvrRecommendedReceiverError(rule.frameBits, AvrSpeed(mode))};
 }
 
-ExactClockShape AvrExactClockShape(std::size_t mode, std::uint64_t largestWholeDivider) {
-    return ExactClockShape{AvrCyclesPerStep(AvrSpeed(mode)), largestWholeDivider};
-}
-
 UsartSetting StepSetting(const StepDivider& divider, std::uint64_t steps, std::uint64_t value) {
     return UsartSetting{{static_cast<std::int64_t>(value)}, StepRate(divider, steps)};
 }

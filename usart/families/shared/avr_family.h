@@ -14,10 +14,9 @@ namespace ubrr {
 
 // What the three AVR families share: normal and double speed (U2X, CLK2X),
 // in that order, with the receiver of receiver_window.h and the datasheets'
-// recommended error; a whole multiple of S * rate for 0 %.
+// recommended error.
 SpeedMode AvrSpeed(std::size_t mode);
 std::vector<UsartMode> AvrModes();
-ExactClockShape AvrExactClockShape(std::size_t mode, std::uint64_t largestWholeDivider);
 
 class AvrFamily : public UsartFamily {
   public:

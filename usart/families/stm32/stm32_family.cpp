@@ -1,3 +1,4 @@
+#include "divider_clock_shape.h"
 #include "hex_field.h"
 #include "stm32_usart.h"
 #include "tolerance_rule.h"
@@ -61,7 +62,7 @@ class Stm32Usart final : public UsartFamily {
     }
     // One f_CK cycle a step in both modes.
     ExactClockShape exactClockShape(std::size_t mode) const override {
-        return {1, Stm32UsartDivider(1, oversamplings_[mode]).mostSteps};
+        return EveryCountClockShape(Stm32UsartDivider(1, oversamplings_[mode]));
     }
 
     // ST publishes the total tolerance only: no recommended error apart.

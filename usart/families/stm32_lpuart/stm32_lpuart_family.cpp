@@ -1,3 +1,4 @@
+#include "divider_clock_shape.h"
 #include "hex_field.h"
 #include "stm32_lpuart_usart.h"
 #include "tolerance_rule.h"
@@ -47,7 +48,7 @@ class Stm32Lpuart final : public UsartFamily {
     }
     // Whole cycles a bit: BRR a multiple of 256, 3...4095 of them.
     ExactClockShape exactClockShape(std::size_t) const override {
-        return {1, kLargestLpuartBrr >> 8};
+        return EveryCountClockShape(LpuartDivider(1));
     }
 
     // No recommended error apart from the table.

@@ -83,7 +83,21 @@ class Xmega final : public AvrFamily {
     }
     // 2^7 (BSEL + 1) at BSCALE 7.
     ExactClockShape exactClockShape(std::size_t mode) const override {
-        return AvrExactClockShape(mode, (std::uint64_t{kLargestBsel} + 1) << kLargestBscale);
+        // Counted in 1/128 of S cycles, as BSCALE -7 counts: S...2^19 S.
+        // The frame rule and the coarser steps of the other BSCALEs leave
+        // gaps, so the lengths are listed (exactBitLengths).
+        constexpr int kFinest = -kSmallestBscale;
+        return {AvrCyclesPerStep(AvrSpeed(mode)),
+                (std::uint64_t{kLargestBsel} + 1) << kLargestBscale << kFinest,
+                0,
+                std::uint64_t{1} << kFinest,
+                std::uint64_t{1} << kFinest,
+                0};
+    }
+    // A search over the 15 BSCALEs at each of millions of candidate clocks
+    // took seconds; the valid pairs are some 61000.
+    std::vector<std::uint64_t> exactBitLengths(std::size_t mode, int frameBits) const override {
+        return XmegaBitLengths(AvrSpeed(mode), frameBits);
     }
     // BSCALE 0 there.
     std::optional<UsartSetting> bestSyncSetting(std::uint32_t clockHz,

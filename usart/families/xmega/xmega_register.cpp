@@ -94,6 +94,20 @@ XmegaChoice ClosestXmegaSetting(std::uint32_t clockHz, std::uint32_t baud, Speed
     return best;
 }
 
+std::vector<std::uint64_t> XmegaBitLengths(SpeedMode mode, int frameBits) {
+    std::vector<std::uint64_t> lengths;
+    for (int bscale = kSmallestBscale; bscale <= kLargestBscale; ++bscale) {
+        const StepDivider divider = XmegaDivider(1, bscale, mode, frameBits);
+        const int shift = bscale - kSmallestBscale;
+        for (std::uint64_t steps = divider.fewestSteps; steps <= divider.mostSteps; ++steps) {
+            lengths.push_back(steps << shift);
+        }
+    }
+    std::sort(lengths.begin(), lengths.end());
+    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    return lengths;
+}
+
 StepDivider XmegaSyncDivider(std::uint32_t clockHz) {
     return StepDivider{clockHz, 2, 2, std::uint64_t{kLargestBsel} + 1};
 }

@@ -5,6 +5,7 @@
 #include "step_divider.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace ubrr {
 
@@ -62,6 +63,13 @@ struct XmegaChoice {
 // first is chosen.
 XmegaChoice ClosestXmegaSetting(std::uint32_t clockHz, std::uint32_t baud, SpeedMode mode,
                                 int frameBits);
+
+// The bit lengths of every valid pair for the frame, in 1/128 of S cycles
+// (BSCALE -7's step), ascending, each once: BSCALE k >= 0 gives
+// 2^(7+k) (BSEL + 1), BSCALE -k gives 2^(7-k) (BSEL + 2^k). A rate is exact
+// at a clock exactly where 128 f / (S * rate) is one of them, so the exact
+// clocks come from these some 61000 pairs instead of a search at each clock.
+std::vector<std::uint64_t> XmegaBitLengths(SpeedMode mode, int frameBits);
 
 // Synchronous master mode: steps = BSEL + 1, BSEL 1...4095, BSCALE 0.
 StepDivider XmegaSyncDivider(std::uint32_t clockHz);
