@@ -17,8 +17,9 @@ std::optional<ModeReport> PeerMode(const RateReport& ours, const PeerRequest& pe
     if (!peer.clock) {
         return std::nullopt;
     }
-    const RateReport theirs = ReportRate(RateQuestion{peer.clock->family, peer.clock->clockHz,
-                                                      ours.baud, PeerRule(ours.tolerance), false});
+    const RateReport theirs =
+        ReportRate(RateQuestion{peer.clock->family, peer.clock->clockHz, ours.baud,
+                                PeerRule(ours.tolerance), false, peer.clockErrorPercent});
     return theirs.modes[peer.clock->mode.value_or(theirs.recommended)];
 }
 
@@ -43,8 +44,10 @@ std::optional<ModeLink> LinkOfMode(const RateReport& ours, std::size_t mode, con
     if (!ownWindow || !peerWindow) {
         return std::nullopt;
     }
-    const std::optional<LinkCheck> check =
-        CheckLink(ours.modes[mode].errorPercent, *ownWindow, link.peerErrorPercent, *peerWindow);
+    const std::optional<LinkCheck> check = CheckLink(
+        LinkSide{ours.modes[mode].errorPercent, *ownWindow,
+                 ours.clockErrorPercent.value_or(Fraction{})},
+        LinkSide{link.peerErrorPercent, *peerWindow, peer.clockErrorPercent.value_or(Fraction{})});
     if (!check) {
         return std::nullopt;
     }
