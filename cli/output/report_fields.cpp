@@ -68,6 +68,9 @@ bool NamedInReports(const UsartFamily& family) {
 
 std::string VerdictText(const RateReport& report, const ModeReport& mode) {
     std::string text(VerdictName(mode.verdict));
+    if (UnusableOnlyByClockSpread(mode)) {
+        text += kClockSpreadVerdictNote;
+    }
     // "bliższy" compares modes, so a family with one mode never says it.
     if (report.recommended == mode.mode) {
         if (Usable(report)) {

@@ -1,3 +1,4 @@
+#include "clock_range_text.h"
 #include "polish_catalog.h"
 #include "register_fields.h"
 #include "report_fields.h"
@@ -176,6 +177,9 @@ void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports,
     }
     const RateReport& first = reports.front();
     out << "Zegar: " << first.clockHz << " Hz";
+    if (first.clockRange) {
+        out << ' ' << ClockRangeText(*first.clockErrorPercent, *first.clockRange, decimalMark);
+    }
     if (NamedInReports(*first.family)) {
         out << ", USART " << first.family->facts().keyword;
     }
