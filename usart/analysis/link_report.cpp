@@ -63,6 +63,9 @@ bool Works(const ModeLink& link) {
 std::optional<LinkReport> ReportLink(const RateReport& ours, const PeerRequest& peer) {
     LinkReport link;
     const std::optional<ModeReport> peerMode = PeerMode(ours, peer);
+    if (peerMode && peer.clockErrorPercent && !peerMode->clockEnds) {
+        return std::nullopt; // its clock's ends outgrew the exact arithmetic
+    }
     if (peerMode) {
         link.peerFamily = peer.clock->family;
         link.peerMode = peerMode->mode;
