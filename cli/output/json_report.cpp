@@ -53,6 +53,10 @@ void WriteDirection(std::ostream& out, const LinkDirection& direction) {
 
 void WriteLink(std::ostream& out, const UsartFamily& family, const LinkReport& link) {
     out << "{\"peer_error_percent\": " << PercentText(link.peerErrorPercent, '.', false);
+    if (link.peerClockErrorPercent) {
+        out << ", \"peer_clock_error_percent\": "
+            << ExactDecimalText(*link.peerClockErrorPercent, '.');
+    }
     if (link.peerMode) {
         out << ", \"peer_mode\": \"" << ModeKey(*link.peerFamily, *link.peerMode) << '"';
     }

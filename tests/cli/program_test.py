@@ -674,6 +674,7 @@ class ClockError(unittest.TestCase):
         arguments = ["16MHz", "115200", "--peer", "16MHz,classic,double", "--clock-error", "1",
                      "--peer-clock-error", "1"]
         link = json.loads(run(*arguments, "--format", "json").stdout)["rates"][0]["link"]
+        self.assertEqual(link["peer_clock_error_percent"], 1)
         self.assertEqual(link["double"]["to_peer"],
                          {"ratio": 1.0, "slow_margin_points": 2.02, "fast_margin_points": 1.876,
                           "works": True})

@@ -62,6 +62,7 @@ bool Works(const ModeLink& link) {
 
 std::optional<LinkReport> ReportLink(const RateReport& ours, const PeerRequest& peer) {
     LinkReport link;
+    link.peerClockErrorPercent = peer.clockErrorPercent;
     const std::optional<ModeReport> peerMode = PeerMode(ours, peer);
     if (peerMode && peer.clockErrorPercent && !peerMode->clockEnds) {
         return std::nullopt; // its clock's ends outgrew the exact arithmetic

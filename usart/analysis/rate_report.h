@@ -60,6 +60,8 @@ struct LinkReport {
     std::optional<std::size_t> peerMode;     // the peer's chosen mode then
     std::vector<ModeLink> modes;             // one a mode of ours, in the family's order
     bool works = false;                      // some mode of ours works both ways
+    // The ± of the peer's clock, when --peer-clock-error gives it.
+    std::optional<Fraction> peerClockErrorPercent = std::nullopt;
 };
 
 struct RateReport {
