@@ -20,6 +20,16 @@
 namespace ubrr {
 namespace {
 
+// A clock's ends whose exact errors outgrow the arithmetic have no verdict
+// to give; never seen with real clocks, but never a guess either.
+constexpr const char* kClockEndsOverflowMessage =
+    "ubrr: błędu na krańcach zakresu zegara nie da się obliczyć dokładnie: ułamki są za duże\n";
+
+bool ClockEndsOverflow(const std::vector<RateReport>& reports) {
+    return std::any_of(reports.begin(), reports.end(),
+                       [](const RateReport& report) { return report.clockEndsOverflow; });
+}
+
 // What the clock can do in each mode, once for all the rates asked of it.
 std::vector<ClockReach> ReachOfRequest(const Request& request) {
     return ReachInEachMode(*request.family, request.clockHz, request.tolerance.frameBits);
@@ -49,8 +59,13 @@ int AnswerRates(const Request& request, std::ostream& out, std::ostream& err, ch
                 const ShownWidth& shownWidth) {
     std::vector<RateReport> reports;
     for (std::uint32_t baud : request.bauds) {
-        reports.push_back(ReportRate(
-            RateQuestion{request.family, request.clockHz, baud, request.tolerance, request.sync}));
+        reports.push_back(
+            ReportRate(RateQuestion{request.family, request.clockHz, baud, request.tolerance,
+                                    request.sync, request.clockErrorPercent}));
+    }
+    if (ClockEndsOverflow(reports)) {
+        err << kClockEndsOverflowMessage;
+        return kExitBadArguments;
     }
     const bool peerKnown = request.peer.errorPercent || request.peer.clock;
     for (const RateReport& report : reports) {
@@ -102,7 +117,7 @@ int AnswerDecode(const Request& request, std::ostream& out, char decimalMark,
 }
 
 // Exit code 1 when no crystal listed serves every rate.
-int AnswerCrystals(const Request& request, std::ostream& out, char decimalMark,
+int AnswerCrystals(const Request& request, std::ostream& out, std::ostream& err, char decimalMark,
                    const ShownWidth& shownWidth) {
     const CrystalQuestion question{request.bauds,
                                    request.family,
@@ -111,8 +126,15 @@ int AnswerCrystals(const Request& request, std::ostream& out, char decimalMark,
                                    request.fewestHz,
                                    request.mostHz,
                                    request.allExactClocks ? ShownEnds{}
-                                                          : ShownEnds{kShownExactClockEnds}};
+                                                          : ShownEnds{kShownExactClockEnds},
+                                   request.clockErrorPercent};
     const CrystalAnswer answer = FindCrystals(question);
+    for (const CrystalReport& crystal : answer.crystals) {
+        if (ClockEndsOverflow(crystal.rates)) {
+            err << kClockEndsOverflowMessage;
+            return kExitBadArguments;
+        }
+    }
     if (request.output == OutputKind::Json) {
         WriteCrystalsJson(out, question, answer);
     } else {
@@ -129,7 +151,7 @@ int Answer(const Request& request, std::ostream& out, std::ostream& err, char de
     case Command::Decode:
         return AnswerDecode(request, out, decimalMark, shownWidth);
     case Command::Crystals:
-        return AnswerCrystals(request, out, decimalMark, shownWidth);
+        return AnswerCrystals(request, out, err, decimalMark, shownWidth);
     case Command::Rates:
         break;
     }

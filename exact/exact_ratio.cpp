@@ -65,6 +65,11 @@ std::optional<ExactRatio> FactorFromPercent(const Fraction& percent) {
     return Reduced(false, numerator, *hundredths);
 }
 
+std::optional<ExactRatio> Multiply(const ExactRatio& a, const ExactRatio& b) {
+    return Product(a.numerator, a.denominator, b.numerator, b.denominator,
+                   a.negative != b.negative);
+}
+
 std::optional<ExactRatio> Divide(const ExactRatio& a, const ExactRatio& b) {
     if (b.numerator == 0) {
         return std::nullopt;

@@ -27,6 +27,7 @@ ExactRatio FromFraction(const Fraction& value);
 // `percent`: +2.5 % -> 41/40.
 std::optional<ExactRatio> FactorFromPercent(const Fraction& percent);
 
+std::optional<ExactRatio> Multiply(const ExactRatio& a, const ExactRatio& b);
 std::optional<ExactRatio> Divide(const ExactRatio& a, const ExactRatio& b);
 std::optional<ExactRatio> Subtract(const ExactRatio& a, const ExactRatio& b);
 std::optional<ExactRatio> MultiplyBy(const ExactRatio& a, std::uint64_t factor);

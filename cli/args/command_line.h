@@ -25,6 +25,8 @@ struct Request {
     std::vector<std::uint32_t> bauds;    // the standard rates when none is given
     const UsartFamily* family = nullptr; // the list's default unless --family
     ToleranceRule tolerance;
+    // ± of our clock (--clock-error); none: it is taken as exact.
+    std::optional<Fraction> clockErrorPercent;
     bool sync = false; // synchronous master mode as a third row
     bool wide = false; // every column of the text table
     PeerRequest peer;  // the other end of the link, when known

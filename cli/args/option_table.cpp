@@ -135,6 +135,20 @@ std::string ReadTolerance(ArgumentReading& reading, const GivenOption& given) {
                        "podaj procent większy od 0 i nie większy niż 100, np. 1.5");
 }
 
+constexpr const char* kClockErrorHint =
+    "podaj odchyłkę zegara w procentach, od 0 do mniej niż 100, np. 2 albo 0.5, lub w całych ppm, "
+    "np. 50ppm";
+
+std::string ReadClockError(ArgumentReading& reading, const GivenOption& given) {
+    return TakePercent(reading.request.clockErrorPercent, ParseClockErrorPercent(given.value),
+                       given, kClockErrorHint);
+}
+
+std::string ReadPeerClockError(ArgumentReading& reading, const GivenOption& given) {
+    return TakePercent(reading.request.peer.clockErrorPercent, ParseClockErrorPercent(given.value),
+                       given, kClockErrorHint);
+}
+
 std::string ReadOneBit(ArgumentReading& reading, const GivenOption&) {
     reading.request.tolerance.singleSample = true;
     return "";
@@ -309,6 +323,19 @@ constexpr OptionEntry kOptions[] = {
      "własna granica błędu ±P % zamiast granic odbiornika",
      "własna granica błędu w procentach",
      "procent"},
+    {"--clock-error",
+     "",
+     ValueKind::Text,
+     ReadClockError,
+     kRatesCommand | kCrystalsCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {},
+     "P",
+     "dokładność zegara ±P % albo ±N ppm (np. 2, 0.5, 50ppm):\n"
+     "werdykt musi się utrzymać na obu krańcach zakresu",
+     "dokładność zegara w procentach lub ppm",
+     "procent"},
     {"--onebit",
      "",
      ValueKind::None,
@@ -442,6 +469,18 @@ constexpr OptionEntry kOptions[] = {
      "producenta: dla werdyktów tabeli i dla łącza",
      "okno naszego odbiornika: DÓŁ,GÓRA w procentach",
      "okno"},
+    {"--peer-clock-error",
+     "",
+     ValueKind::Text,
+     ReadPeerClockError,
+     kRatesCommand,
+     OptionRole::Setting,
+     ChoiceGroup::None,
+     {{Relation::RequiresOneOf, {"--peer"}, "", "--peer-clock-error wymaga --peer"}},
+     "P",
+     "dokładność zegara drugiej strony ±P % albo ±N ppm",
+     "dokładność zegara drugiej strony",
+     "procent"},
     {"--window",
      "",
      ValueKind::None,

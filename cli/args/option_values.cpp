@@ -125,6 +125,30 @@ ParsedPercent ParseLimitPercent(std::string_view text, ZeroPercent zero) {
     return percent;
 }
 
+ParsedPercent ParseClockErrorPercent(std::string_view text) {
+    constexpr std::string_view kPpm = "ppm";
+    constexpr std::uint64_t kPpmInAPercent = 10000;
+    if (text.size() >= kPpm.size() &&
+        SameIgnoringAsciiCase(text.substr(text.size() - kPpm.size()), kPpm)) {
+        std::string_view digits = text.substr(0, text.size() - kPpm.size());
+        if (!digits.empty() && digits.back() == ' ') {
+            digits.remove_suffix(1);
+        }
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+            return ParsedPercent{{}, PercentProblem::NotAPercent};
+        }
+        const std::optional<std::uint64_t> ppm = ReadWholeNumber(digits, 100 * kPpmInAPercent - 1);
+        return ppm ? ParsedPercent{Fraction{false, *ppm, kPpmInAPercent}, PercentProblem::None}
+                   : ParsedPercent{{}, PercentProblem::OutOfRange};
+    }
+    const ParsedPercent percent = ParseLimitPercent(text, ZeroPercent::Allowed);
+    if (percent.problem == PercentProblem::None &&
+        CompareMagnitudes(percent.value, Fraction{false, 100, 1}) >= 0) {
+        return ParsedPercent{{}, PercentProblem::OutOfRange};
+    }
+    return percent;
+}
+
 bool IsMacroPrefix(std::string_view text) {
     constexpr std::size_t kLongestPrefix = 32;
     if (text.empty() || text.size() > kLongestPrefix) {

@@ -56,6 +56,13 @@ enum class ZeroPercent { Refused, Allowed };
 // "0.0001" -> too many decimals, "-1" -> not a percent.
 ParsedPercent ParseLimitPercent(std::string_view text, ZeroPercent zero);
 
+// How far off a clock may be, a symmetric ± below 100 % (the slow end would
+// not run at all): a percent as ParseLimitPercent reads it, 0 allowed, or a
+// whole number of ppm, as crystals are sold: "2" -> 2, "0.5%" -> 1/2,
+// "50ppm" -> 1/200, "50 PPM" -> 1/200, "100" -> out of range, "2.5ppm" ->
+// not a percent, "0.0001" -> too many decimals.
+ParsedPercent ParseClockErrorPercent(std::string_view text);
+
 // Whether the text can start C macro names: a letter or '_', then letters,
 // digits and '_', 1...32 characters.
 bool IsMacroPrefix(std::string_view text);

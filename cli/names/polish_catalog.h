@@ -139,4 +139,8 @@ std::string ReceiverSourceSentence(const ReceiverSource& source);
 // The verdict in words: "w tolerancji", "na granicy", "poza tolerancją".
 std::string_view VerdictName(Verdict verdict);
 
+// After the verdict of a setting usable at the exact clock that the clock's
+// spread (--clock-error) makes unusable, so nobody blames the register.
+inline constexpr std::string_view kClockSpreadVerdictNote = " przy odchyłce zegara";
+
 } // namespace ubrr

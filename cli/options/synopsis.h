@@ -11,15 +11,17 @@ namespace ubrr {
 inline constexpr std::string_view kSynopsis[] = {
     "ubrr ZEGAR [PRĘDKOŚĆ...] [--family RODZINA] [--sync]\n"
     "[--bits N | --frame RAMKA] [--tolerance PROC] [--onebit] [--wide]\n"
-    "[--format text|tsv|json | --header [--prefix NAZWA]] [-o PLIK]\n"
+    "[--format text|tsv|json | --header [--prefix NAZWA]]\n"
+    "[-o PLIK] [--clock-error PROC]\n"
     "[--peer-error PROC | --peer ZEGAR[,RODZINA][,TRYB]]\n"
-    "[--peer-window DÓŁ,GÓRA] [--receiver-window DÓŁ,GÓRA]",
+    "[--peer-clock-error PROC] [--peer-window DÓŁ,GÓRA]\n"
+    "[--receiver-window DÓŁ,GÓRA]",
     "ubrr decode ZEGAR WARTOŚĆ [POLE...] [--family RODZINA]\n"
     "[--double | --mode TRYB] [--bits N | --frame RAMKA]\n"
     "[--format text|json] [-o PLIK]",
     "ubrr crystals PRĘDKOŚĆ... [--family RODZINA] [--bits N | --frame RAMKA]\n"
-    "[--onebit] [--max-error PROC] [--min ZEGAR] [--max ZEGAR] [--all]\n"
-    "[--format text|json] [-o PLIK]",
+    "[--onebit] [--clock-error PROC] [--max-error PROC] [--min ZEGAR]\n"
+    "[--max ZEGAR] [--all] [--format text|json] [-o PLIK]",
     "ubrr --window | --family list | --help | --version",
 };
 

@@ -1,3 +1,4 @@
+#include "clock_range_text.h"
 #include "polish_catalog.h"
 #include "register_fields.h"
 #include "report_fields.h"
@@ -9,11 +10,15 @@ namespace {
 // Why the setting is not trusted, for #error or #warning; only our own texts
 // and digits, so the quoted string needs no escaping.
 std::string VerdictReason(const RateReport& report, const ModeReport& mode) {
-    const Fraction& judged = JudgedErrorPercent(mode);
-    const bool worstBit = &judged != &mode.errorPercent;
+    // Over a clock's range, the error at its worse end.
+    const Fraction& judged = WeighedErrorPercent(mode);
+    const bool worstBit = !mode.clockEnds && &judged != &mode.errorPercent;
     const std::string head = "ubrr: " + std::to_string(report.baud) + " bit/s przy zegarze " +
-                             std::to_string(report.clockHz) + " Hz: błąd " +
-                             (worstBit ? "najgorszego bitu " : "") +
+                             std::to_string(report.clockHz) + " Hz" +
+                             (report.clockRange ? " " + ClockRangeText(*report.clockErrorPercent,
+                                                                       *report.clockRange, '.')
+                                                : "") +
+                             ": błąd " + (worstBit ? "najgorszego bitu " : "") +
                              JudgedPercentText(judged, mode.limits, '.') + " % ";
     if (!mode.limits) {
         return head + "bez granicy: odbiornik bez danych producenta, podaj --tolerance";
@@ -42,6 +47,9 @@ void WriteCHeader(std::ostream& out, const RateReport& report, const std::string
     const UsartSetting& setting = mode.setting;
     const std::string guard = prefix + "_SETTINGS_H";
     out << "/* Wygenerowane przez ubrr: zegar " << report.clockHz << " Hz";
+    if (report.clockRange) {
+        out << ' ' << ClockRangeText(*report.clockErrorPercent, *report.clockRange, '.');
+    }
     if (NamedInReports(family)) {
         out << " (USART " << family.facts().keyword << ")";
     }

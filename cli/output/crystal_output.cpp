@@ -1,5 +1,6 @@
 #include "crystal_output.h"
 
+#include "clock_range_text.h"
 #include "crystal_table.h"
 #include "json_list.h"
 #include "register_fields.h"
@@ -117,8 +118,12 @@ void WriteCrystalsText(std::ostream& out, const CrystalQuestion& question,
                        const CrystalAnswer& answer, char decimalMark,
                        const ShownWidth& shownWidth) {
     out << "Kwarce i oscylatory z handlu, USART " << question.family->facts().keyword
-        << ", ramka: " << question.tolerance.frameBits << " bitów danych i parzystości\n"
-        << WrappedList("W komórce: ", Words(CellLegend(*question.family) + " i błąd w %"), " ",
+        << ", ramka: " << question.tolerance.frameBits << " bitów danych i parzystości\n";
+    if (question.clockErrorPercent) {
+        out << "Dokładność kwarcu: ±" << ExactDecimalText(*question.clockErrorPercent, decimalMark)
+            << " %, werdykt na obu krańcach zakresu\n";
+    }
+    out << WrappedList("W komórce: ", Words(CellLegend(*question.family) + " i błąd w %"), " ",
                        kLineWidth, shownWidth)
         << '\n';
     if (answer.crystals.empty()) {
@@ -136,8 +141,12 @@ void WriteCrystalsJson(std::ostream& out, const CrystalQuestion& question,
                        const CrystalAnswer& answer) {
     const UsartFamily& family = *question.family;
     out << "{\n  \"family\": \"" << family.facts().keyword
-        << "\",\n  \"bits\": " << question.tolerance.frameBits
-        << ",\n  \"rates\": " << JsonNumberList(question.rates) << ",\n  \"crystals\": [";
+        << "\",\n  \"bits\": " << question.tolerance.frameBits;
+    if (question.clockErrorPercent) {
+        out << ",\n  \"clock_error_percent\": "
+            << ExactDecimalText(*question.clockErrorPercent, '.');
+    }
+    out << ",\n  \"rates\": " << JsonNumberList(question.rates) << ",\n  \"crystals\": [";
     const char* separator = "\n";
     for (const CrystalReport& crystal : answer.crystals) {
         out << separator << "    {\"clock_hz\": " << crystal.clockHz

@@ -1,3 +1,4 @@
+#include "clock_range_text.h"
 #include "json_list.h"
 #include "link_report.h"
 #include "register_fields.h"
@@ -33,6 +34,12 @@ void WriteMode(std::ostream& out, const RateReport& report, const ModeReport& mo
         out << ", \"worst_bit_error_percent\": "
             << PercentText(*mode.worstBitErrorPercent, '.', false);
     }
+    if (mode.clockEnds) {
+        // The errors the verdict judges at the clock's two ends.
+        out << ", \"error_low_percent\": " << PercentText(mode.clockEnds->lowPercent, '.', false)
+            << ", \"error_high_percent\": " << PercentText(mode.clockEnds->highPercent, '.', false)
+            << ", \"exact_clock_verdict\": \"" << VerdictKey(mode.clockEnds->nominal) << '"';
+    }
     out << ", \"ok_low_percent\": " << limits[0] << ", \"ok_high_percent\": " << limits[1]
         << ", \"marginal_low_percent\": " << limits[2]
         << ", \"marginal_high_percent\": " << limits[3] << ", \"verdict\": \""
@@ -49,6 +56,10 @@ void WriteDirection(std::ostream& out, const LinkDirection& direction) {
 
 void WriteLink(std::ostream& out, const UsartFamily& family, const LinkReport& link) {
     out << "{\"peer_error_percent\": " << PercentText(link.peerErrorPercent, '.', false);
+    if (link.peerClockErrorPercent) {
+        out << ", \"peer_clock_error_percent\": "
+            << ExactDecimalText(*link.peerClockErrorPercent, '.');
+    }
     if (link.peerMode) {
         out << ", \"peer_mode\": \"" << ModeKey(*link.peerFamily, *link.peerMode) << '"';
     }
@@ -61,6 +72,17 @@ void WriteLink(std::ostream& out, const UsartFamily& family, const LinkReport& l
         out << '}';
     }
     out << ", \"works\": " << (link.works ? "true" : "false") << '}';
+}
+
+// The clock's accuracy and its two ends, when --clock-error gives them.
+void WriteClockRange(std::ostream& out, const RateReport& report) {
+    if (!report.clockRange) {
+        return;
+    }
+    out << "      \"clock_error_percent\": " << ExactDecimalText(*report.clockErrorPercent, '.')
+        << ",\n      \"clock_low_hz\": " << ExactDecimalText(report.clockRange->lowestHz, '.')
+        << ",\n      \"clock_high_hz\": " << ExactDecimalText(report.clockRange->highestHz, '.')
+        << ",\n";
 }
 
 // What the clock can do in each mode, as the text table's header says it.
@@ -100,6 +122,7 @@ void WriteJsonReport(std::ostream& out, const std::vector<RateReport>& reports,
             << (report.tolerance.ownWindow ? kGivenWindowKey
                                            : ReceiverSourceKey(family.facts().receiverSource.kind))
             << "\",\n";
+        WriteClockRange(out, report);
         for (const ModeReport& mode : report.modes) {
             out << "      \"" << ModeKey(family, mode.mode) << "\": ";
             WriteMode(out, report, mode);

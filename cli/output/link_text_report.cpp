@@ -1,3 +1,4 @@
+#include "clock_range_text.h"
 #include "link_report.h"
 #include "report_fields.h"
 #include "report_formats.h"
@@ -35,6 +36,12 @@ std::vector<std::string> OwnWindows(const RateReport& report, char decimalMark) 
                           std::string(ModeLocative(*report.family, mode)));
     }
     return windows;
+}
+
+// "±2 %", or "dokładny" for a clock taken as exact.
+std::string ClockSpreadText(const std::optional<Fraction>& clockErrorPercent, char decimalMark) {
+    return clockErrorPercent ? "±" + ExactDecimalText(*clockErrorPercent, decimalMark) + " %"
+                             : "dokładny";
 }
 
 // Who the other end is, and the receiver windows that r is held against: one
@@ -78,6 +85,12 @@ void WritePeer(std::ostream& out, const std::vector<RateReport>& reports, const 
         }
     }
     out << "zapas w punktach procentowych do wolnego (-) i szybkiego (+) brzegu okna\n";
+    // r stays the exact clocks'; the margins are the worst corners'.
+    if (reports.front().clockErrorPercent || peer.clockErrorPercent) {
+        out << "zapas na najgorszych krańcach zegarów: nasz "
+            << ClockSpreadText(reports.front().clockErrorPercent, decimalMark)
+            << ", drugiej strony " << ClockSpreadText(peer.clockErrorPercent, decimalMark) << '\n';
+    }
 }
 
 } // namespace

@@ -84,6 +84,9 @@ std::string ReceiverSourceText(const RateReport& report, char decimalMark) {
 
 std::string VerdictText(const RateReport& report, const ModeReport& mode) {
     std::string text(VerdictName(mode.verdict));
+    if (UnusableOnlyByClockSpread(mode)) {
+        text += kClockSpreadVerdictNote;
+    }
     // "bliższy" compares modes, so a family with one mode never says it.
     if (report.recommended == mode.mode) {
         if (Usable(report)) {

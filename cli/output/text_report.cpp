@@ -1,3 +1,4 @@
+#include "clock_range_text.h"
 #include "polish_catalog.h"
 #include "register_fields.h"
 #include "report_fields.h"
@@ -178,11 +179,17 @@ void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports,
         return;
     }
     const RateReport& first = reports.front();
-    out << "Zegar: " << first.clockHz << " Hz";
-    if (NamedInReports(*first.family)) {
-        out << ", USART " << first.family->facts().keyword;
+    // With the clock's range the line can pass 80 columns; it wraps then.
+    std::string clock = std::to_string(first.clockHz) + " Hz";
+    if (first.clockRange) {
+        clock += ' ' + ClockRangeText(*first.clockErrorPercent, *first.clockRange, decimalMark);
     }
-    out << ", ramka: " << first.tolerance.frameBits << " bitów danych i parzystości\n";
+    if (NamedInReports(*first.family)) {
+        clock += ", USART " + std::string(first.family->facts().keyword);
+    }
+    clock +=
+        ", ramka: " + std::to_string(first.tolerance.frameBits) + " bitów danych i parzystości";
+    out << WrappedText("Zegar: ", clock, kLineWidth, shownWidth);
     WriteReach(out, *first.family, reach, decimalMark, shownWidth);
     WriteAllLimits(out, reports, decimalMark, shownWidth);
     WriteReceiverSource(out, first, decimalMark, shownWidth);

@@ -1,3 +1,4 @@
+#include "clock_range_text.h"
 #include "register_fields.h"
 #include "report_fields.h"
 #include "report_formats.h"
@@ -32,7 +33,10 @@ void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports) {
     }
     // The worst bit's error only for a family whose bits differ in length.
     const bool worstBit = reports.front().modes.front().worstBitErrorPercent.has_value();
+    // The clock's accuracy and the judged errors at its ends only with --clock-error.
+    const bool clockRange = reports.front().clockRange.has_value();
     out << "actual_baud\terror_percent\t" << (worstBit ? "worst_bit_error_percent\t" : "")
+        << (clockRange ? "clock_error_percent\terror_low_percent\terror_high_percent\t" : "")
         << "ok_low_percent\tok_high_percent\tmarginal_low_percent"
            "\tmarginal_high_percent\tverdict\twithin_tolerance\tusable\trecommended\tfamily\n";
     for (const RateReport& report : reports) {
@@ -50,6 +54,11 @@ void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports) {
             if (worstBit) {
                 out << PercentText(*setting.worstBitErrorPercent, '.', false) << '\t';
             }
+            if (clockRange) {
+                out << ExactDecimalText(*report.clockErrorPercent, '.') << '\t'
+                    << PercentText(setting.clockEnds->lowPercent, '.', false) << '\t'
+                    << PercentText(setting.clockEnds->highPercent, '.', false) << '\t';
+            }
             out << limits[0] << '\t' << limits[1] << '\t' << limits[2] << '\t' << limits[3] << '\t'
                 << VerdictKey(setting.verdict) << '\t' << usable << '\t' << usable << '\t'
                 << (report.recommended == setting.mode ? "true" : "false") << '\t' << family
@@ -62,7 +71,8 @@ void WriteTsvReport(std::ostream& out, const std::vector<RateReport>& reports) {
             WriteRegisterCells(out, *report.family, report.sync->setting, DetailTitles(report));
             out << RateText(report.sync->setting.actualRate, '.') << '\t'
                 << PercentText(report.sync->errorPercent, '.', false) << '\t'
-                << (worstBit ? "\t" : "") << "\t\t\t\t\t\t\tfalse\t" << family << '\n';
+                << (worstBit ? "\t" : "") << (clockRange ? "\t\t\t" : "") << "\t\t\t\t\t\t\tfalse\t"
+                << family << '\n';
         }
     }
 }

@@ -31,6 +31,8 @@ const struct {
     {"--bits", {"16MHz", "--bits=9"}},
     {"--frame", {"decode", "8MHz", "12", "--frame", "8E1"}},
     {"--tolerance", {"16MHz", "--tolerance", "1.5"}},
+    {"--clock-error", {"crystals", "9600", "--clock-error", "50ppm"}},
+    {"--peer-clock-error", {"16MHz", "--peer", "8MHz,xmega", "--peer-clock-error", "2"}},
     {"--onebit", {"16MHz", "--family", "stm32g0", "--onebit"}},
     {"--wide", {"16MHz", "--wide"}},
     {"--format", {"crystals", "9600", "--format", "json"}},
@@ -146,6 +148,9 @@ TEST(OptionTable, EveryConflictRefusesWithItsMessage) {
         {{"16MHz", "--peer", "8MHz", "--format", "tsv"},
          "--peer i --peer-error działają z formatem text lub json"},
         {{"16MHz", "--peer-window", "-4,3.9"}, "--peer-window wymaga --peer albo --peer-error"},
+        // The peer's clock error needs the peer's clock, not only its error.
+        {{"16MHz", "--peer-error", "0", "--peer-clock-error", "1"},
+         "--peer-clock-error wymaga --peer"},
         // The format as last given counts.
         {{"16MHz", "--peer-error", "0", "--format", "tsv", "--format", "json"}, ""},
         {{"16MHz", "--bits", "8", "--frame", "8N1"}, "opcje --bits i --frame wykluczają się"},

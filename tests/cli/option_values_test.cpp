@@ -128,6 +128,40 @@ TEST(ParseLimitPercent, ExactDecimalsUpToAHundredZeroWhenAllowed) {
     EXPECT_EQ(Outcome(ParseLimitPercent("0.0001", ZeroPercent::Allowed)), "too many decimals");
 }
 
+TEST(ParseClockErrorPercent, PercentOrWholePpmBelowAHundred) {
+    const PercentCase cases[] = {
+        {"2", "2.000"},
+        {"0.5", "0.500"},
+        {"0,5%", "0.500"},
+        {"0", "0.000"},
+        {"99.999", "99.999"},
+        {"100", "out of range"},
+        {"2.0001", "too many decimals"},
+        {"-1", "not a percent"},
+        {"+1", "not a percent"},
+        {"", "not a percent"},
+        {"ppm", "not a percent"},
+        {"1.5ppm", "not a percent"},
+        {"-50ppm", "not a percent"},
+        {"50  ppm", "not a percent"},
+        {"1000000ppm", "out of range"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Outcome(ParseClockErrorPercent(c.text)), c.outcome) << c.text;
+    }
+    // A ppm is 1/10000 %, finer than three decimals, so these are checked
+    // exactly rather than through Outcome.
+    const struct {
+        const char* text;
+        std::uint64_t ppm;
+    } ppmCases[] = {{"50ppm", 50}, {"50 PPM", 50}, {"1ppm", 1}, {"0ppm", 0}, {"999999ppm", 999999}};
+    for (const auto& c : ppmCases) {
+        const ParsedPercent parsed = ParseClockErrorPercent(c.text);
+        ASSERT_EQ(parsed.problem, PercentProblem::None) << c.text;
+        EXPECT_EQ(Compare(parsed.value, Fraction{false, c.ppm, 10000}), 0) << c.text;
+    }
+}
+
 TEST(IsMacroPrefix, CIdentifiersOnly) {
     EXPECT_TRUE(IsMacroPrefix("UBRR"));
     EXPECT_TRUE(IsMacroPrefix("USART1"));

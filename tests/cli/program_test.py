@@ -25,6 +25,9 @@ UBRR, CXX, GROFF, MANUAL_PAGE, COMPLETIONS = sys.argv[1:6]
 UBRR = os.path.abspath(UBRR)
 PROGRAM = [*os.environ.get("UBRR_RUNNER", "").split(), UBRR]
 
+CLOCK_ERROR_HINT = ("podaj odchyłkę zegara w procentach, od 0 do mniej niż 100, np. 2 albo 0.5, "
+                    "lub w całych ppm, np. 50ppm")
+
 # One line on stderr and exit code 2, nothing on stdout.
 BAD_ARGUMENTS = [
     ([], "brak częstotliwości zegara (ubrr --help pokazuje użycie)"),
@@ -164,6 +167,14 @@ BAD_ARGUMENTS = [
      "--peer i --peer-error działają z formatem text lub json"),
     (["16MHz", "9600", "--peer-error", "0", "--header"],
      "--peer i --peer-error nie działają z --header"),
+    (["16MHz", "--clock-error", "100"], "--clock-error „100”: " + CLOCK_ERROR_HINT),
+    (["16MHz", "--clock-error", "-2"], "--clock-error „-2”: " + CLOCK_ERROR_HINT),
+    (["16MHz", "--clock-error", "1.5ppm"], "--clock-error „1.5ppm”: " + CLOCK_ERROR_HINT),
+    (["16MHz", "--clock-error", "2.0001"], "--clock-error „2.0001”: podaj najwyżej trzy miejsca "
+                                           "po przecinku, tyle, ile mają wypisywane liczby"),
+    (["16MHz", "--peer", "8MHz", "--peer-clock-error", "x"],
+     "--peer-clock-error „x”: " + CLOCK_ERROR_HINT),
+    (["16MHz", "--peer-error", "0", "--peer-clock-error", "1"], "--peer-clock-error wymaga --peer"),
     (["crystals"], "crystals: podaj co najmniej jedną prędkość, np. ubrr crystals 9600 115200"),
     (["crystals", "9600", "--min", "20M", "--max", "10M"], "--min większe niż --max"),
     (["crystals", "9600", "--min", "1.5"], "--min: częstotliwość zegara „1.5”: wartość musi być "
@@ -661,6 +672,86 @@ class Results(unittest.TestCase):
         self.assertRegex(version.stdout, r"^ubrr \d+\.\d+\.\d+\n$")
 
 
+class ClockError(unittest.TestCase):
+    """--clock-error: the verdict over the clock's whole range."""
+
+    def test_range_line_above_the_table(self):
+        for arguments, line in [
+                (["8MHz", "115200", "--clock-error", "2"],
+                 "Zegar: 8000000 Hz ±2 % (7840000…8160000 Hz), ramka:"),
+                (["14.7456MHz", "--clock-error", "50ppm"],
+                 "Zegar: 14745600 Hz ±0.005 % (14744862.72…14746337.28 Hz), ramka:"),
+                (["16MHz", "--clock-error", "0.5%"],
+                 "Zegar: 16000000 Hz ±0.5 % (15920000…16080000 Hz), ramka:"),
+                (["16MHz", "9600"], "Zegar: 16000000 Hz, ramka:")]:
+            with self.subTest(arguments=arguments):
+                self.assertTrue(run(*arguments).stdout.startswith(line))
+
+    def test_usable_at_the_exact_clock_only_says_so(self):
+        # 14.7456 MHz gives 115200 exactly, so each end's error is the clock's
+        # own, against a limit of exactly 2 %.
+        for spread, code, verdict in [
+                ("1.999", 0, "  0.000  w tolerancji, zalecany\n"),
+                ("2", 0, "  0.000  w tolerancji, zalecany\n"),
+                ("2.001", 1, "  0.000  poza tolerancją przy odchyłce zegara, bliższy\n")]:
+            with self.subTest(spread=spread):
+                result = run("14.7456MHz", "115200", "--tolerance", "2", "--clock-error", spread)
+                self.assertEqual(result.returncode, code)
+                self.assertIn(verdict, result.stdout)
+        # Out at the exact clock already: nothing to blame on the clock.
+        self.assertIn("+8.507  poza tolerancją\n",
+                      run("8MHz", "115200", "--clock-error", "2").stdout)
+
+    def test_json_and_tsv_give_both_ends(self):
+        rate = json.loads(run("16MHz", "9600", "--clock-error", "2", "--format",
+                              "json").stdout)["rates"][0]
+        self.assertEqual({key: rate[key] for key in
+                          ["clock_error_percent", "clock_low_hz", "clock_high_hz"]},
+                         {"clock_error_percent": 2, "clock_low_hz": 15680000,
+                          "clock_high_hz": 16320000})
+        # +1/624 at 0.98 and 1.02 of the clock: past the 2 % recommended.
+        self.assertEqual({key: rate["normal"][key] for key in
+                          ["error_percent", "error_low_percent", "error_high_percent",
+                           "exact_clock_verdict", "verdict"]},
+                         {"error_percent": 0.16, "error_low_percent": -1.843,
+                          "error_high_percent": 2.163, "exact_clock_verdict": "ok",
+                          "verdict": "marginal"})
+        self.assertNotIn("clock_error_percent", run("16MHz", "9600", "--format", "json").stdout)
+        tsv = run("16MHz", "9600", "--clock-error", "2", "--format", "tsv").stdout.splitlines()
+        rows = [dict(zip(tsv[0].split("\t"), line.split("\t"))) for line in tsv[1:]]
+        self.assertEqual([(row["clock_error_percent"], row["error_low_percent"],
+                           row["error_high_percent"], row["verdict"]) for row in rows],
+                         [("2", "-1.843", "2.163", "marginal"),
+                          ("2", "-1.843", "2.163", "out_of_tolerance")])
+
+    def test_link_margins_at_the_worst_corners(self):
+        # Both ends at +2.124 % in double speed: r = 1 at exact clocks; with
+        # ±1 % each it spans 0.99/1.01 ... 1.01/0.99 against 24/25 ... 80/77.
+        arguments = ["16MHz", "115200", "--peer", "16MHz,classic,double", "--clock-error", "1",
+                     "--peer-clock-error", "1"]
+        link = json.loads(run(*arguments, "--format", "json").stdout)["rates"][0]["link"]
+        self.assertEqual(link["peer_clock_error_percent"], 1)
+        self.assertEqual(link["double"]["to_peer"],
+                         {"ratio": 1.0, "slow_margin_points": 2.02, "fast_margin_points": 1.876,
+                          "works": True})
+        text = run(*arguments).stdout
+        self.assertIn("zapas na najgorszych krańcach zegarów: nasz ±1 %, drugiej strony ±1 %\n",
+                      text)
+        # At ±2 % each the fast corner 1.02/0.98 lies past 80/77.
+        arguments[-3] = arguments[-1] = "2"
+        result = run(*arguments, "--format", "json")
+        self.assertEqual(result.returncode, 1)
+        self.assertFalse(json.loads(result.stdout)["rates"][0]["link"]["works"])
+
+    def test_crystals_and_header_judge_the_range(self):
+        self.assertIn("Dokładność kwarcu: ±2 %, werdykt na obu krańcach zakresu\n",
+                      run("crystals", "115200", "--clock-error", "2").stdout)
+        header = run("8MHz", "38400", "--clock-error", "3", "--header")
+        self.assertEqual(header.returncode, 1)
+        self.assertIn('#error "ubrr: 38400 bit/s przy zegarze 8000000 Hz ±3 % (7760000…8240000 '
+                      'Hz): błąd +3.165 % poza tolerancją', header.stdout)
+
+
 def compile_header_use(folder, source):
     """Compiles a file that includes headers from `folder`; the result of gcc."""
     (folder / "use.c").write_text(source)
@@ -919,7 +1010,9 @@ class PolishLocale(unittest.TestCase):
                 (["16MHz", "9600"], "9615,385  +0,160"),
                 (["decode", "8MHz", "12"], "Rzeczywista prędkość: 38461,538 bit/s\n"),
                 (["crystals", "9600"], "   1843200   11 n  0,000  w tolerancji"),
-                (["16MHz", "115200", "--peer-error", "0"], "nadawanie  1,02124   +6,124")]:
+                (["16MHz", "115200", "--peer-error", "0"], "nadawanie  1,02124   +6,124"),
+                (["14.7456MHz", "--clock-error", "50ppm"],
+                 "Zegar: 14745600 Hz ±0,005 % (14744862,72…14746337,28 Hz), ramka:")]:
             with self.subTest(arguments=arguments):
                 self.assertIn(expected, run(*arguments, locale_env=self.env).stdout)
         self.assertTrue(run("--window", locale_env=self.env).stdout.startswith(

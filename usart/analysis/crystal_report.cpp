@@ -12,7 +12,8 @@ CrystalReport ReportCrystal(const CrystalQuestion& question, std::uint32_t clock
     crystal.clockHz = clockHz;
     for (const std::uint32_t rate : question.rates) {
         crystal.rates.push_back(
-            ReportRate(RateQuestion{question.family, clockHz, rate, question.tolerance, false}));
+            ReportRate(RateQuestion{question.family, clockHz, rate, question.tolerance, false,
+                                    question.clockErrorPercent}));
         const ModeReport& mode = RecommendedMode(crystal.rates.back());
         crystal.worst = std::max(crystal.worst, mode.verdict);
         if (CompareMagnitudes(mode.errorPercent, crystal.largestErrorPercent) > 0) {

@@ -29,8 +29,9 @@ struct CrystalQuestion {
     ToleranceRule tolerance;
     std::optional<Fraction> maxErrorPercent; // keep only crystals within it at every rate
     std::uint32_t fewestHz = 0;
-    std::uint32_t mostHz = 0; // 0: the largest sold crystal
-    ShownEnds exactClockEnds; // of a long list of exact clocks; none: all
+    std::uint32_t mostHz = 0;                                 // 0: the largest sold crystal
+    ShownEnds exactClockEnds;                                 // of a long list of exact clocks; none: all
+    std::optional<Fraction> clockErrorPercent = std::nullopt; // ± of every crystal
 };
 
 struct CrystalAnswer {
@@ -39,6 +40,8 @@ struct CrystalAnswer {
     std::uint32_t mostHz = 0;                // the range's upper end as applied
 };
 
+// A crystal's verdicts hold over its tolerance when one is given; its largest
+// error stays the one at the exact clock, which is what it is sold for.
 // Best first: the better worst verdict, then the smaller largest error, then
 // the slower clock. 9600 and 115200 bit/s: 14.7456 MHz (UBRR 95 and 7, both
 // 0 %) comes before 16 MHz (115200 at -3.5 % / +2.1 %).

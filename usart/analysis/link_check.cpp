@@ -1,5 +1,6 @@
 #include "link_check.h"
 
+#include "clock_tolerance.h"
 #include "exact_ratio.h"
 
 namespace ubrr {
@@ -18,23 +19,38 @@ std::optional<Fraction> DifferenceInPoints(const ExactRatio& a, const ExactRatio
     return ToFraction(*points);
 }
 
+// The ratio the receiver sees with each clock off by its own share.
+std::optional<ExactRatio> RatioAt(const Fraction& transmitterErrorPercent,
+                                  const Fraction& receiverErrorPercent,
+                                  const Fraction& transmitterClockPercent,
+                                  const Fraction& receiverClockPercent) {
+    const auto transmitter = RateFactorAtClock(transmitterErrorPercent, transmitterClockPercent);
+    const auto receiver = RateFactorAtClock(receiverErrorPercent, receiverClockPercent);
+    if (!transmitter || !receiver) {
+        return std::nullopt;
+    }
+    return Divide(*transmitter, *receiver);
+}
+
 } // namespace
 
 std::optional<LinkDirection> CheckLinkDirection(const Fraction& transmitterErrorPercent,
                                                 const Fraction& receiverErrorPercent,
-                                                const ReceiverWindow& receiverWindow) {
-    const auto transmitter = FactorFromPercent(transmitterErrorPercent);
-    const auto receiver = FactorFromPercent(receiverErrorPercent);
-    if (!transmitter || !receiver) {
-        return std::nullopt;
-    }
-    const auto ratio = Divide(*transmitter, *receiver);
-    if (!ratio) {
+                                                const ReceiverWindow& receiverWindow,
+                                                const Fraction& transmitterClockPercent,
+                                                const Fraction& receiverClockPercent) {
+    const Fraction exact;
+    const auto ratio = RatioAt(transmitterErrorPercent, receiverErrorPercent, exact, exact);
+    const auto slowest = RatioAt(transmitterErrorPercent, receiverErrorPercent,
+                                 Negated(transmitterClockPercent), receiverClockPercent);
+    const auto fastest = RatioAt(transmitterErrorPercent, receiverErrorPercent,
+                                 transmitterClockPercent, Negated(receiverClockPercent));
+    if (!ratio || !slowest || !fastest) {
         return std::nullopt;
     }
     const auto ratioFraction = ToFraction(*ratio);
-    const auto slowMargin = DifferenceInPoints(*ratio, FromFraction(receiverWindow.slowest));
-    const auto fastMargin = DifferenceInPoints(FromFraction(receiverWindow.fastest), *ratio);
+    const auto slowMargin = DifferenceInPoints(*slowest, FromFraction(receiverWindow.slowest));
+    const auto fastMargin = DifferenceInPoints(FromFraction(receiverWindow.fastest), *fastest);
     if (!ratioFraction || !slowMargin || !fastMargin) {
         return std::nullopt;
     }
@@ -43,11 +59,11 @@ std::optional<LinkDirection> CheckLinkDirection(const Fraction& transmitterError
                          Compare(*slowMargin, zero) >= 0 && Compare(*fastMargin, zero) >= 0};
 }
 
-std::optional<LinkCheck> CheckLink(const Fraction& ourErrorPercent, const ReceiverWindow& ourWindow,
-                                   const Fraction& peerErrorPercent,
-                                   const ReceiverWindow& peerWindow) {
-    const auto toPeer = CheckLinkDirection(ourErrorPercent, peerErrorPercent, peerWindow);
-    const auto fromPeer = CheckLinkDirection(peerErrorPercent, ourErrorPercent, ourWindow);
+std::optional<LinkCheck> CheckLink(const LinkSide& ours, const LinkSide& peers) {
+    const auto toPeer = CheckLinkDirection(ours.errorPercent, peers.errorPercent, peers.window,
+                                           ours.clockErrorPercent, peers.clockErrorPercent);
+    const auto fromPeer = CheckLinkDirection(peers.errorPercent, ours.errorPercent, ours.window,
+                                             peers.clockErrorPercent, ours.clockErrorPercent);
     if (!toPeer || !fromPeer) {
         return std::nullopt;
     }

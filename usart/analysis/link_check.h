@@ -13,11 +13,13 @@ namespace ubrr {
 // of the incoming rate to its own, and reads the data when r lies within its
 // window (both ends included). Margins are in percentage points, what is left
 // before r leaves the window on each side; a negative margin is the amount by
-// which it has left.
+// which it has left. Clocks known to ±c % widen r to the corners where the
+// transmitter's clock is slow and the receiver's fast, and the other way
+// round; each margin is taken at its own corner.
 struct LinkDirection {
-    Fraction ratio;
-    Fraction slowMarginPoints; // (r - slowest) * 100
-    Fraction fastMarginPoints; // (fastest - r) * 100
+    Fraction ratio;            // at the exact clocks
+    Fraction slowMarginPoints; // (r - slowest) * 100, r at the slow corner
+    Fraction fastMarginPoints; // (fastest - r) * 100, r at the fast corner
     bool works = false;
 };
 
@@ -26,9 +28,12 @@ struct LinkDirection {
 // 24/25 ... 80/77, margins +6.124 and +1.772 points. Against a peer at -2 %
 // r = 15625/14994 (1.04208), 0.312 points too fast. No value when the errors
 // are written so finely that the exact ratio outgrows 128-bit arithmetic.
+// The clock errors are the ± of each end's clock, 0 for an exact one.
 std::optional<LinkDirection> CheckLinkDirection(const Fraction& transmitterErrorPercent,
                                                 const Fraction& receiverErrorPercent,
-                                                const ReceiverWindow& receiverWindow);
+                                                const ReceiverWindow& receiverWindow,
+                                                const Fraction& transmitterClockPercent = {},
+                                                const Fraction& receiverClockPercent = {});
 
 // Both directions: ours to the peer's receiver, the peer's to ours.
 struct LinkCheck {
@@ -36,9 +41,15 @@ struct LinkCheck {
     LinkDirection fromPeer;
 };
 
-std::optional<LinkCheck> CheckLink(const Fraction& ourErrorPercent, const ReceiverWindow& ourWindow,
-                                   const Fraction& peerErrorPercent,
-                                   const ReceiverWindow& peerWindow);
+// One end of a link: its error, its receiver's window and the ± of its
+// clock.
+struct LinkSide {
+    Fraction errorPercent;
+    ReceiverWindow window;
+    Fraction clockErrorPercent;
+};
+
+std::optional<LinkCheck> CheckLink(const LinkSide& ours, const LinkSide& peers);
 
 // The window a peer's datasheet gives in percent, [low %, high %], as ratios
 // 1 + low/100 ... 1 + high/100. No value when a bound is below -100 %.

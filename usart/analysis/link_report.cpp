@@ -20,8 +20,9 @@ std::optional<ModeReport> PeerMode(const RateReport& ours, const PeerRequest& pe
     if (!peer.clock) {
         return std::nullopt;
     }
-    const RateReport theirs = ReportRate(RateQuestion{peer.clock->family, peer.clock->clockHz,
-                                                      ours.baud, PeerRule(ours.tolerance), false});
+    const RateReport theirs =
+        ReportRate(RateQuestion{peer.clock->family, peer.clock->clockHz, ours.baud,
+                                PeerRule(ours.tolerance), false, peer.clockErrorPercent});
     return theirs.modes[peer.clock->mode.value_or(theirs.recommended)];
 }
 
@@ -46,8 +47,10 @@ std::optional<ModeLink> LinkOfMode(const RateReport& ours, std::size_t mode, con
     if (!ownWindow || !peerWindow) {
         return std::nullopt;
     }
-    const std::optional<LinkCheck> check =
-        CheckLink(ours.modes[mode].errorPercent, *ownWindow, link.peerErrorPercent, *peerWindow);
+    const std::optional<LinkCheck> check = CheckLink(
+        LinkSide{ours.modes[mode].errorPercent, *ownWindow,
+                 ours.clockErrorPercent.value_or(Fraction{})},
+        LinkSide{link.peerErrorPercent, *peerWindow, peer.clockErrorPercent.value_or(Fraction{})});
     if (!check) {
         return std::nullopt;
     }
@@ -62,7 +65,11 @@ bool Works(const ModeLink& link) {
 
 std::optional<LinkReport> ReportLink(const RateReport& ours, const PeerRequest& peer) {
     LinkReport link;
+    link.peerClockErrorPercent = peer.clockErrorPercent;
     const std::optional<ModeReport> peerMode = PeerMode(ours, peer);
+    if (peerMode && peer.clockErrorPercent && !peerMode->clockEnds) {
+        return std::nullopt; // its clock's ends outgrew the exact arithmetic
+    }
     if (peerMode) {
         link.peerFamily = peer.clock->family;
         link.peerMode = peerMode->mode;

@@ -13,8 +13,8 @@ namespace ubrr {
 // from --receiver-window, or our family's receiver in our mode; the peer's
 // from --peer-window, or its family's receiver in its mode (for
 // --peer-error, ours in our mode).
-// No value when the exact arithmetic would overflow, or a receiver's window
-// is not published.
+// No value when the exact arithmetic would overflow (at the ends of the
+// peer's clock too), or a receiver's window is not published.
 std::optional<LinkReport> ReportLink(const RateReport& ours, const PeerRequest& peer);
 
 enum class UnpublishedWindow { None, Ours, Peers };

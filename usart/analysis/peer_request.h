@@ -21,9 +21,10 @@ struct PeerClock {
 
 // What is known of the other end; nothing when no --peer option is given.
 struct PeerRequest {
-    std::optional<Fraction> errorPercent; // --peer-error, signed
-    std::optional<PeerClock> clock;       // --peer
-    std::optional<ReceiverWindow> window; // --peer-window, its receiver
+    std::optional<Fraction> errorPercent;                     // --peer-error, signed
+    std::optional<PeerClock> clock;                           // --peer
+    std::optional<ReceiverWindow> window;                     // --peer-window, its receiver
+    std::optional<Fraction> clockErrorPercent = std::nullopt; // --peer-clock-error, ±
 };
 
 } // namespace ubrr

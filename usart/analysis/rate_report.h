@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock_tolerance.h"
 #include "fraction.h"
 #include "link_check.h"
 #include "usart_family.h"
@@ -13,6 +14,17 @@
 
 namespace ubrr {
 
+// A setting at the two ends of a clock known to ±c % (clock_tolerance.h):
+// the judged error at each end, and the verdict the exact clock would get,
+// to say when only the clock's spread makes the setting unusable. The worst
+// bit's error is scaled like the mean's, as if it were a rate: a clock off by
+// e stretches every bit alike, and its maker's figure is in percent of a bit.
+struct ClockEnds {
+    Fraction lowPercent;  // at f(1 - c)
+    Fraction highPercent; // at f(1 + c)
+    Verdict nominal = Verdict::OutOfTolerance;
+};
+
 // A mode's best register setting and how usable it is: the verdict is judged
 // from the error alone, never from where the register lies: the actual
 // rate's, or the worst bit's where the family's bits differ in length and it
@@ -23,7 +35,8 @@ struct ModeReport {
     Fraction errorPercent; // (actual / wanted - 1) * 100, as datasheets give it
     std::optional<Fraction> worstBitErrorPercent; // UsartFamily::worstBitErrorPercent
     std::optional<VerdictLimits> limits;          // what the verdict was judged by; none: no figure
-    Verdict verdict = Verdict::OutOfTolerance;
+    Verdict verdict = Verdict::OutOfTolerance;    // over the clock's range when it has one
+    std::optional<ClockEnds> clockEnds;           // only when the clock's accuracy is given
 };
 
 // Synchronous master mode (and SPI master): the clock travels with the data,
@@ -47,6 +60,8 @@ struct LinkReport {
     std::optional<std::size_t> peerMode;     // the peer's chosen mode then
     std::vector<ModeLink> modes;             // one a mode of ours, in the family's order
     bool works = false;                      // some mode of ours works both ways
+    // The ± of the peer's clock, when --peer-clock-error gives it.
+    std::optional<Fraction> peerClockErrorPercent = std::nullopt;
 };
 
 struct RateReport {
@@ -56,8 +71,12 @@ struct RateReport {
     ToleranceRule tolerance;
     std::vector<ModeReport> modes; // one a mode, in the family's order
     std::size_t recommended = 0;
-    std::optional<SyncReport> sync; // only when asked for and the family has one
-    std::optional<LinkReport> link; // only when the other end is known
+    std::optional<SyncReport> sync;            // only when asked for and the family has one
+    std::optional<LinkReport> link;            // only when the other end is known
+    std::optional<Fraction> clockErrorPercent; // ±, when the clock's accuracy is given
+    std::optional<ClockRange> clockRange;      // the clock's ends then
+    // The clock's ends outgrew the exact arithmetic, so no verdict holds.
+    bool clockEndsOverflow = false;
 };
 
 // What one rate is asked of one clock.
@@ -67,12 +86,14 @@ struct RateQuestion {
     std::uint32_t baud = 0;
     ToleranceRule tolerance;
     bool withSync = false;
+    std::optional<Fraction> clockErrorPercent = std::nullopt; // ±; none: the clock is exact
 };
 
 // Every mode for one rate, and the mode to use: the better verdict, then the
 // smaller share of its own `ok` limit on the side of its error (the AVR's
 // normal speed has the wider limits, so the same error weighs less there),
-// then the first mode. When all are out of tolerance nothing is truly
+// then the first mode. Over a clock's range each mode weighs by its worse
+// end. When all are out of tolerance nothing is truly
 // recommended, and the mode with the smaller absolute error is marked
 // instead.
 //   16 MHz, 9600 bit/s: registers 103 and 207, both +0.160 %: normal.
@@ -86,6 +107,14 @@ const ModeReport& RecommendedMode(const RateReport& report);
 // mean rate's. MSP430 at 32768 Hz, 9600 bit/s: the mean is +0.0x %, the worst
 // bit many percent, so the worst bit.
 const Fraction& JudgedErrorPercent(const ModeReport& mode);
+
+// The error that weighs a mode against another: the judged one, or with a
+// clock's range the end with the larger share of its `ok` limit (the larger
+// magnitude without limits).
+const Fraction& WeighedErrorPercent(const ModeReport& mode);
+
+// A mode usable at the exact clock that its clock's spread makes unusable.
+bool UnusableOnlyByClockSpread(const ModeReport& mode);
 
 // Whether some mode is within the limits, marginal included.
 bool Usable(const RateReport& report);

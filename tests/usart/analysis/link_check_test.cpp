@@ -88,12 +88,59 @@ TEST(CheckLinkDirection, RatioAgainstTheReceiversWholeWindow) {
     }
 }
 
+struct CornerExample {
+    const char* name;
+    Fraction transmitterClockPercent;
+    Fraction receiverClockPercent;
+    const char* slowMargin;
+    const char* fastMargin;
+    bool works;
+};
+
+// The +2.124 % transmitter of kDirections to an exact receiver, margins
+// +6.12418 and +1.77192 at exact clocks. The slow margin is taken at
+// r (1 - tx) / (1 + rx), the fast one at r (1 + tx) / (1 - rx).
+const CornerExample kCorners[] = {
+    {"our clock ±1 %", {false, 1, 1}, {false, 0, 1}, "+5.10294", "+0.75068", true},
+    {"their clock ±1 %", {false, 0, 1}, {false, 1, 1}, "+5.11305", "+0.74036", true},
+    // 625/612 * 1.01 / 0.99 = 1.04186 lies beyond 80/77.
+    {"both ±1 %", {false, 1, 1}, {false, 1, 1}, "+4.10192", "-0.29119", false},
+};
+
+TEST(CheckLinkDirection, ClockErrorsWidenTheRatioToTheWorstCorners) {
+    const ReceiverWindow window = AvrReceiverWindow(8, SpeedMode::Double);
+    for (const CornerExample& example : kCorners) {
+        SCOPED_TRACE(example.name);
+        const auto direction =
+            CheckLinkDirection(Fraction{false, 325, 153}, Fraction{}, window,
+                               example.transmitterClockPercent, example.receiverClockPercent);
+        ASSERT_TRUE(direction.has_value());
+        EXPECT_EQ(Text(direction->ratio, 5), "+1.02124");
+        EXPECT_EQ(Text(direction->slowMarginPoints, 5), example.slowMargin);
+        EXPECT_EQ(Text(direction->fastMarginPoints, 5), example.fastMargin);
+        EXPECT_EQ(direction->works, example.works);
+    }
+}
+
+TEST(CheckLink, EachEndsClockCountsInBothDirections) {
+    // Our clock ±1 % is the transmitter's one way and the receiver's the
+    // other: from the exact peer the ratio is 612/625, slow corner
+    // 0.9792 / 1.01 = 0.96950, 0.950 points above 24/25.
+    const auto link =
+        CheckLink(LinkSide{Fraction{false, 325, 153}, AvrReceiverWindow(8, SpeedMode::Double),
+                           Fraction{false, 1, 1}},
+                  LinkSide{Fraction{}, AvrReceiverWindow(8, SpeedMode::Normal), Fraction{}});
+    ASSERT_TRUE(link.has_value());
+    EXPECT_EQ(Text(link->fromPeer.slowMarginPoints, 3), "+0.950");
+    EXPECT_TRUE(link->fromPeer.works);
+}
+
 TEST(CheckLink, BothDirectionsAgainstTheirOwnReceiver) {
     // We run at +325/153 % with a double-speed receiver; the peer is exact with
     // a normal-speed one (144/151 ... 160/153).
-    const auto link =
-        CheckLink(Fraction{false, 325, 153}, AvrReceiverWindow(8, SpeedMode::Double), Fraction{},
-                  AvrReceiverWindow(8, SpeedMode::Normal));
+    const auto link = CheckLink(
+        LinkSide{Fraction{false, 325, 153}, AvrReceiverWindow(8, SpeedMode::Double), Fraction{}},
+        LinkSide{Fraction{}, AvrReceiverWindow(8, SpeedMode::Normal), Fraction{}});
     ASSERT_TRUE(link.has_value());
     // To the peer: 625/612 against 160/153: (640 - 625) / 612 = +2.451 points.
     EXPECT_EQ(Text(link->toPeer.fastMarginPoints, 3), "+2.451");

@@ -1,5 +1,5 @@
-#include "avr_receiver.h"
 #include "avr_families.h"
+#include "avr_receiver.h"
 #include "link_check.h"
 #include "verdict.h"
 
@@ -154,7 +154,8 @@ struct LinkEnd {
 
 bool Links(const Fraction& ourError, const LinkEnd& ours, const Fraction& peerError,
            const LinkEnd& peer) {
-    const std::optional<LinkCheck> check = CheckLink(ourError, ours.window, peerError, peer.window);
+    const std::optional<LinkCheck> check =
+        CheckLink(LinkSide{ourError, ours.window, {}}, LinkSide{peerError, peer.window, {}});
     return check && check->toPeer.works && check->fromPeer.works;
 }
 
