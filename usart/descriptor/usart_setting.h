@@ -16,12 +16,14 @@ inline constexpr std::size_t kMostSettingFields = 3;
 
 // One baud-rate setting of a family: its fields in the order its descriptor
 // names them (UsartFamily::settingFields), and the rate it gives. Fields the
-// family does not have stay 0, unless its descriptor notes there where a
-// setting it chose comes from (the nRF52's table rate, for its Value ID);
-// decode reads and the writers show only the family's own fields.
+// family does not have stay 0.
 struct UsartSetting {
     std::array<std::int64_t, kMostSettingFields> fields{};
     Fraction actualRate;
+    // The rate of the maker's table row the setting was taken from, for a
+    // family that names its table's values (the nRF52's Baud115200); 0 for a
+    // setting worked out.
+    std::uint32_t listedRate = 0;
 };
 
 // One field of a setting as people give it to decode: "UBRR" 0...4095,

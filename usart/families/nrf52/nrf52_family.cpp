@@ -9,11 +9,6 @@ namespace {
 
 constexpr int kValueDigits = 8;
 constexpr std::string_view kLowBitsNote = "baudrate-bits-11-0-ignored";
-// The setting's second place, which the register does not have, holds the
-// nominal rate of the table row its value was taken for (0: worked out), so
-// that the Value ID names a table row only for the table's own rate at the
-// table's clock: 8 MHz, 600 bit/s gives 0x0004F000 too, but not Baud1200.
-constexpr std::size_t kTableRatePlace = 1;
 
 std::uint32_t ValueOf(const UsartSetting& setting) {
     return static_cast<std::uint32_t>(setting.fields[0]);
@@ -62,7 +57,7 @@ class Nrf52 final : public UsartFamily {
                              int) const override {
         const Nrf52Choice choice = Nrf52Value(peripheral_, clockHz, baud);
         UsartSetting setting{{choice.value}, Nrf52Rate(clockHz, choice.value)};
-        setting.fields[kTableRatePlace] = choice.fromTable ? baud : 0;
+        setting.listedRate = choice.fromTable ? baud : 0;
         return setting;
     }
     // The generator reads BAUDRATE[31:12] only (nrf52_baudrate.h), so the
@@ -80,7 +75,7 @@ class Nrf52 final : public UsartFamily {
         UsartSetting read{{value}, Nrf52Rate(clockHz, value)};
         if (clockHz == kNrf52TableClockHz) {
             if (const std::optional<Nrf52TableRow> row = Nrf52RowOfValue(peripheral_, value)) {
-                read.fields[kTableRatePlace] = row->nominal;
+                read.listedRate = row->nominal;
             }
         }
         return {read, value != ValueOf(written) ? kLowBitsNote : std::string_view()};
@@ -108,9 +103,10 @@ class Nrf52 final : public UsartFamily {
     }
 
   private:
-    // The table row's name when the setting was taken from it.
+    // The table row's name when the setting was taken from it for the row's
+    // own rate: 8 MHz, 600 bit/s gives 0x0004F000 too, but not Baud1200.
     std::string_view valueId(const UsartSetting& setting) const {
-        const auto tableRate = static_cast<std::uint32_t>(setting.fields[kTableRatePlace]);
+        const std::uint32_t tableRate = setting.listedRate;
         if (tableRate == 0) {
             return {};
         }
