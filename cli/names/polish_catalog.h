@@ -116,6 +116,7 @@ inline constexpr PolishDocument kPolishDocuments[] = {
     {"xmega-manual", "podręczniku XMEGA"},
     {"st-usart-receiver-tolerance", "podręcznika ST (USART receiver tolerance)"},
     {"st-rm0008", "podręcznika ST (RM0008)"},
+    {"st-rm0016", "podręcznika ST (RM0016)"},
     {"st-lpuart-receiver-tolerance", "podręcznika ST (Tolerance of the LPUART receiver)"},
     {"samd-datasheet", "karcie SAM D"},
     {"pl011-manual", "podręczniku PL011"},
