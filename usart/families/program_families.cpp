@@ -24,12 +24,30 @@ const UsartFamily& Nrf52UartFamily();
 const UsartFamily& Msp430Family();
 
 const FamilyList& ProgramFamilies() {
-    static const FamilyList families(
-        {&ClassicFamily(), &Baud16Family(), &XmegaFamily(), &Stm32Family(), &Stm32F1Family(),
-         &Stm32LpuartFamily(), &Stm8UartFamily(), &SamdFamily(), &Pl011Family(), &PicFamily(),
-         &PicUartFamily(), &Esp32Family(), &Esp32LaterFamily(), &Esp8266Family(),
-         &Nrf52UarteFamily(), &Nrf52UartFamily(), &Msp430Family(), &Mcs51Family(),
-         &Mcs52Timer2Family()});
+    // One a line, so that a new family is one line here.
+    // clang-format off
+    static const FamilyList families({
+        &ClassicFamily(),
+        &Baud16Family(),
+        &XmegaFamily(),
+        &Stm32Family(),
+        &Stm32F1Family(),
+        &Stm32LpuartFamily(),
+        &Stm8UartFamily(),
+        &SamdFamily(),
+        &Pl011Family(),
+        &PicFamily(),
+        &PicUartFamily(),
+        &Esp32Family(),
+        &Esp32LaterFamily(),
+        &Esp8266Family(),
+        &Nrf52UarteFamily(),
+        &Nrf52UartFamily(),
+        &Msp430Family(),
+        &Mcs51Family(),
+        &Mcs52Timer2Family(),
+    });
+    // clang-format on
     return families;
 }
 
