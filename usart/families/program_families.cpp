@@ -12,6 +12,7 @@ const UsartFamily& Stm32F1Family();
 const UsartFamily& Stm32LpuartFamily();
 const UsartFamily& Pl011Family();
 const UsartFamily& PicFamily();
+const UsartFamily& PicUsartFamily();
 const UsartFamily& PicUartFamily();
 const UsartFamily& Esp32Family();
 const UsartFamily& Esp32LaterFamily();
@@ -25,9 +26,10 @@ const UsartFamily& Msp430Family();
 const FamilyList& ProgramFamilies() {
     static const FamilyList families(
         {&ClassicFamily(), &Baud16Family(), &XmegaFamily(), &Stm32Family(), &Stm32F1Family(),
-         &Stm32LpuartFamily(), &SamdFamily(), &Pl011Family(), &PicFamily(), &PicUartFamily(),
-         &Esp32Family(), &Esp32LaterFamily(), &Esp8266Family(), &Nrf52UarteFamily(),
-         &Nrf52UartFamily(), &Msp430Family(), &Mcs51Family(), &Mcs52Timer2Family()});
+         &Stm32LpuartFamily(), &SamdFamily(), &Pl011Family(), &PicFamily(), &PicUsartFamily(),
+         &PicUartFamily(), &Esp32Family(), &Esp32LaterFamily(), &Esp8266Family(),
+         &Nrf52UarteFamily(), &Nrf52UartFamily(), &Msp430Family(), &Mcs51Family(),
+         &Mcs52Timer2Family()});
     return families;
 }
 
