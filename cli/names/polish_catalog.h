@@ -121,6 +121,7 @@ inline constexpr PolishDocument kPolishDocuments[] = {
     {"samd-datasheet", "karcie SAM D"},
     {"pl011-manual", "podręczniku PL011"},
     {"pic-datasheet", "karcie katalogowej"},
+    {"pic-usart-datasheet", "karcie katalogowej"},
     {"mcs51-manual", "MCS-51 User's Manual"},
     {"msp430-guide", "podręczniku SLAU367 (Receive Bit Timing)"},
 };

@@ -144,9 +144,12 @@ BAD_ARGUMENTS = [
     (["16MHz", "--peer", "atmega328p,double"],
      "--peer „atmega328p,double”: podaj ZEGAR[,rodzina][,normal|double], np. 8MHz,atmega328p"),
     # The form lists the modes of the family named, wherever it stands.
-    (["16MHz", "--peer", "20MHz,pic,BRGH=1"],
-     "--peer „20MHz,pic,BRGH=1”: podaj ZEGAR[,rodzina][,BRGH=0/BRG16=0|BRGH=1/BRG16=0|"
+    (["16MHz", "--peer", "20MHz,pic,BRGH=2"],
+     "--peer „20MHz,pic,BRGH=2”: podaj ZEGAR[,rodzina][,BRGH=0/BRG16=0|BRGH=1/BRG16=0|"
      "BRGH=0/BRG16=1|BRGH=1/BRG16=1], np. 8MHz,atmega328p"),
+    # BRGH=1 is a mode of pic-usart, not of the EUSART.
+    (["16MHz", "--peer", "20MHz,pic,BRGH=1"],
+     "--peer „20MHz,pic,BRGH=1”: rodzina pic nie ma trybu „BRGH=1”"),
     (["16MHz", "--peer", "16MHz,xmega,classic"],
      "--peer „16MHz,xmega,classic”: dwie rodziny, a dozwolona jedna: "
      "ZEGAR[,rodzina][,normal|double]"),

@@ -13,6 +13,7 @@ const UsartFamily& Stm32LpuartFamily();
 const UsartFamily& Stm8UartFamily();
 const UsartFamily& Pl011Family();
 const UsartFamily& PicFamily();
+const UsartFamily& PicUsartFamily();
 const UsartFamily& PicUartFamily();
 const UsartFamily& Esp32Family();
 const UsartFamily& Esp32LaterFamily();
@@ -37,6 +38,7 @@ const FamilyList& ProgramFamilies() {
         &SamdFamily(),
         &Pl011Family(),
         &PicFamily(),
+        &PicUsartFamily(),
         &PicUartFamily(),
         &Esp32Family(),
         &Esp32LaterFamily(),
