@@ -6,10 +6,22 @@
 #include "text_table.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 namespace ubrr {
 namespace {
+
+// Which columns the table has besides the rate, the narrow registers, the
+// rate reached, the errors and the verdict.
+struct TableLayout {
+    bool wide = false;  // every register column and the family's figures (--wide)
+    bool modes = false; // the mode's: several modes, or the synchronous row beside one
+};
+
+TableLayout LayoutOf(const RateReport& first, bool wide) {
+    return {wide, first.modes.size() > 1 || first.sync.has_value()};
+}
 
 // The register columns of one setting: the narrow ones, or all with `wide`,
 // and then the family's figures beside it, which only the wide table has
@@ -39,9 +51,12 @@ std::vector<std::string> ModeRow(const RateReport& report, std::string_view mode
                                  const Fraction& errorPercent,
                                  const std::optional<Fraction>& worstBitPercent,
                                  const std::optional<VerdictLimits>& limits, std::string verdict,
-                                 char decimalMark, bool wide) {
-    std::vector<std::string> row{std::to_string(report.baud), std::string(modeName)};
-    AddRegisterCells(row, *report.family, setting, std::move(details), wide);
+                                 char decimalMark, const TableLayout& layout) {
+    std::vector<std::string> row{std::to_string(report.baud)};
+    if (layout.modes) {
+        row.emplace_back(modeName);
+    }
+    AddRegisterCells(row, *report.family, setting, std::move(details), layout.wide);
     row.insert(row.end(), {RateText(setting.actualRate, decimalMark),
                            JudgedPercentText(errorPercent, limits, decimalMark)});
     if (ShowsWorstBit(report)) {
@@ -50,6 +65,13 @@ std::vector<std::string> ModeRow(const RateReport& report, std::string_view mode
     }
     row.push_back(std::move(verdict));
     return row;
+}
+
+// The verdict, with the recommendation only where the table shows modes to
+// choose from.
+std::string TableVerdict(const RateReport& report, const ModeReport& mode,
+                         const TableLayout& layout) {
+    return layout.modes ? VerdictText(report, mode) : std::string(VerdictName(mode.verdict));
 }
 
 bool SameBounds(const ToleranceBounds& a, const ToleranceBounds& b) {
@@ -143,10 +165,15 @@ void WriteReach(std::ostream& out, const UsartFamily& family,
     }
 }
 
-TextTable TableWithTitles(const RateReport& first, bool wide) {
+TextTable TableWithTitles(const RateReport& first, const TableLayout& layout) {
     using Align = TextTable::Align;
-    std::vector<Align> alignments{Align::Right, Align::Left};
-    std::vector<std::string> titles{"Żądana", "Tryb"};
+    std::vector<Align> alignments{Align::Right};
+    std::vector<std::string> titles{"Żądana"};
+    if (layout.modes) {
+        alignments.push_back(Align::Left);
+        titles.emplace_back("Tryb");
+    }
+    const bool wide = layout.wide;
     for (const FieldColumn& column : first.family->facts().columns) {
         if (wide || column.narrow) {
             alignments.push_back(column.narrow ? Align::Right : Align::Left);
@@ -168,6 +195,26 @@ TextTable TableWithTitles(const RateReport& first, bool wide) {
     TextTable table(std::move(alignments));
     table.addRow(std::move(titles));
     return table;
+}
+
+// The table, or two where it is wider than the line: the settings, then the
+// verdicts beside the rates (and modes) they judge, as the crystal table
+// splits its rates. The wide table is wide by request.
+void WriteFitting(std::ostream& out, const TextTable& table, const TableLayout& layout,
+                  const ShownWidth& shownWidth) {
+    if (layout.wide || table.width(shownWidth) <= kLineWidth) {
+        table.write(out, shownWidth);
+        return;
+    }
+    const std::size_t verdict = table.columnCount() - 1;
+    std::vector<std::size_t> settings(verdict);
+    std::iota(settings.begin(), settings.end(), 0);
+    table.columns(settings).write(out, shownWidth);
+    out << '\n';
+    std::vector<std::size_t> judged(layout.modes ? 2 : 1);
+    std::iota(judged.begin(), judged.end(), 0);
+    judged.push_back(verdict);
+    table.columns(judged).write(out, shownWidth);
 }
 
 } // namespace
@@ -195,7 +242,8 @@ void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports,
     WriteReceiverSource(out, first, decimalMark, shownWidth);
     out << '\n';
 
-    TextTable table = TableWithTitles(first, wide);
+    const TableLayout layout = LayoutOf(first, wide);
+    TextTable table = TableWithTitles(first, layout);
     const std::vector<RegisterField> none;
     for (const RateReport& report : reports) {
         for (const ModeReport& mode : report.modes) {
@@ -203,16 +251,16 @@ void WriteTextReport(std::ostream& out, const std::vector<RateReport>& reports,
                 ModeRow(report, ModeName(*report.family, mode.mode), mode.setting,
                         wide ? DetailFields(report, mode.setting, mode.mode, decimalMark) : none,
                         mode.errorPercent, mode.worstBitErrorPercent, mode.limits,
-                        VerdictText(report, mode), decimalMark, wide));
+                        TableVerdict(report, mode, layout), decimalMark, layout));
         }
         if (report.sync) {
             table.addRow(ModeRow(report, kSyncModeName, report.sync->setting,
                                  wide ? DetailTitles(report) : none, report.sync->errorPercent,
                                  std::nullopt, std::nullopt, std::string(kSyncVerdictText),
-                                 decimalMark, wide));
+                                 decimalMark, layout));
         }
     }
-    table.write(out, shownWidth);
+    WriteFitting(out, table, layout, shownWidth);
 }
 
 } // namespace ubrr

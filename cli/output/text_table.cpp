@@ -60,6 +60,22 @@ std::size_t TextTable::width(const ShownWidth& shown) const {
     return std::accumulate(widths.begin(), widths.end(), (widths.size() - 1) * kColumnGap);
 }
 
+TextTable TextTable::columns(const std::vector<std::size_t>& which) const {
+    std::vector<Align> alignments;
+    for (const std::size_t column : which) {
+        alignments.push_back(alignments_[column]);
+    }
+    TextTable part(std::move(alignments));
+    for (const auto& row : rows_) {
+        std::vector<std::string> cells;
+        for (const std::size_t column : which) {
+            cells.push_back(row[column]);
+        }
+        part.addRow(std::move(cells));
+    }
+    return part;
+}
+
 void TextTable::write(std::ostream& out, const ShownWidth& shown) const {
     const std::vector<std::size_t> widths = columnWidths(shown);
     for (const auto& row : rows_) {

@@ -44,6 +44,12 @@ class TextTable {
     // The longest line's width.
     std::size_t width(const ShownWidth& shown) const;
 
+    std::size_t columnCount() const { return alignments_.size(); }
+
+    // The same rows with only the columns `which`, in that order, for a
+    // table too wide for the line to be written as two.
+    TextTable columns(const std::vector<std::size_t>& which) const;
+
     // Lines end without trailing spaces.
     void write(std::ostream& out, const ShownWidth& shown) const;
 

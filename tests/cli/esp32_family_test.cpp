@@ -14,20 +14,18 @@ TEST(Esp32Family, RateTableStatesWhereItsVerdictComesFrom) {
     const CliRun reference = RunProgram({"80MHz", "115200", "--family", "esp32"});
     EXPECT_EQ(reference.exitCode, 0);
     EXPECT_EQ(reference.err, "");
-    EXPECT_EQ(
-        reference.out,
-        "Zegar: 80000000 Hz, USART esp32, ramka: 8 bitów danych i parzystości\n"
-        "Tryb normalny: 76.294…80000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
-        "Błąd w tolerancji: normalny -2.236…+2.236 %\n"
-        "Odbiornik: Espressif nie podaje tolerancji ani próbkowania odbiornika; przyjęto\n"
-        "  odbiornik odniesienia: 16 próbek na bit, bit rozstrzyga próbka w jego środku\n"
-        "\n"
-        "Żądana  Tryb      CLKDIV  CLKDIV_FRAG    Uzyskana  Błąd %  Bit maks. %  Werdykt\n"
-        "115200  normalny     694            7  115201.152  +0.001       +0.144  w tolerancji, "
-        "zalecany\n");
+    EXPECT_EQ(reference.out,
+              "Zegar: 80000000 Hz, USART esp32, ramka: 8 bitów danych i parzystości\n"
+              "Tryb normalny: 76.294…80000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
+              "Błąd w tolerancji: normalny -2.236…+2.236 %\n"
+              "Odbiornik: Espressif nie podaje tolerancji ani próbkowania odbiornika; przyjęto\n"
+              "  odbiornik odniesienia: 16 próbek na bit, bit rozstrzyga próbka w jego środku\n"
+              "\n"
+              "Żądana  CLKDIV  CLKDIV_FRAG    Uzyskana  Błąd %  Bit maks. %  Werdykt\n"
+              "115200     694            7  115201.152  +0.001       +0.144  w tolerancji\n");
     const CliRun hopeless = RunProgram({"80MHz", "9600", "--family", "esp32c3"});
     EXPECT_EQ(hopeless.exitCode, 1);
-    EXPECT_NE(hopeless.out.find("  9600  normalny    4095           15  19531.548  +103.454       "
+    EXPECT_NE(hopeless.out.find("  9600    4095           15  19531.548  +103.454       "
                                 "+0.024  poza tolerancją\n"),
               std::string::npos)
         << hopeless.out;
@@ -36,8 +34,7 @@ TEST(Esp32Family, RateTableStatesWhereItsVerdictComesFrom) {
     EXPECT_EQ(judged.exitCode, 0);
     for (const char* line :
          {"Błąd w tolerancji: normalny -1.000…+1.000 %\n",
-          "115200  normalny     694            7  115201.152  +0.001       +0.144  w tolerancji, "
-          "zalecany\n"}) {
+          "115200     694            7  115201.152  +0.001       +0.144  w tolerancji\n"}) {
         EXPECT_NE(judged.out.find(line), std::string::npos) << judged.out;
     }
     // The user's limit judges it, so the table names no other source.
@@ -53,14 +50,13 @@ TEST(Esp32Family, DividerEnds) {
     };
     const Example examples[] = {
         {{"80MHz", "1", "--family", "esp32", "--tolerance", "1"},
-         "     1  normalny  1048575           15    76.294  +7529.395        0.000  poza "
+         "     1  1048575           15    76.294  +7529.395        0.000  poza "
          "tolerancją\n"},
         {{"80MHz", "80M", "--family", "esp32", "--tolerance", "1"},
-         "80000000  normalny       1            0  80000000.000   0.000        0.000  w "
-         "tolerancji, zalecany\n"},
+         "80000000       1            0  80000000.000   0.000        0.000  w "
+         "tolerancji\n"},
         {{"1MHz", "9600", "--family", "esp32", "--tolerance", "1"},
-         "9600  normalny     104            3  9598.080  -0.020       +0.960  w tolerancji, "
-         "zalecany\n"},
+         "9600     104            3  9598.080  -0.020       +0.960  w tolerancji\n"},
     };
     for (const Example& example : examples) {
         SCOPED_TRACE(example.arguments[1]);

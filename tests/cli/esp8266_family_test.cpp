@@ -19,15 +19,14 @@ TEST(Esp8266Family, RateTableStatesWhereItsVerdictComesFrom) {
               "Odbiornik: Espressif nie podaje tolerancji ani próbkowania odbiornika; przyjęto\n"
               "  odbiornik odniesienia: 16 próbek na bit, bit rozstrzyga próbka w jego środku\n"
               "\n"
-              "Żądana  Tryb      CLKDIV    Uzyskana  Błąd %  Werdykt\n"
-              "115200  normalny     694  115273.775  +0.064  w tolerancji, zalecany\n");
+              "Żądana  CLKDIV    Uzyskana  Błąd %  Werdykt\n"
+              "115200     694  115273.775  +0.064  w tolerancji\n");
     const CliRun judged =
         RunProgram({"80MHz", "115200", "--family", "esp8285", "--tolerance", "1", "--wide"});
     EXPECT_EQ(judged.exitCode, 0);
-    for (const char* line :
-         {"Błąd w tolerancji: normalny -1.000…+1.000 %\n",
-          "Żądana  Tryb      CLKDIV  UART_CLKDIV    Uzyskana  Błąd %  Werdykt\n",
-          "115200  normalny     694  0x000002B6   115273.775  +0.064  w tolerancji, zalecany\n"}) {
+    for (const char* line : {"Błąd w tolerancji: normalny -1.000…+1.000 %\n",
+                             "Żądana  CLKDIV  UART_CLKDIV    Uzyskana  Błąd %  Werdykt\n",
+                             "115200     694  0x000002B6   115273.775  +0.064  w tolerancji\n"}) {
         EXPECT_NE(judged.out.find(line), std::string::npos) << judged.out;
     }
     EXPECT_EQ(judged.out.find("Odbiornik:"), std::string::npos) << judged.out;
@@ -42,11 +41,11 @@ TEST(Esp8266Family, DividerEnds) {
     };
     const Example examples[] = {
         {{"80MHz", "1", "--family", "esp8266", "--tolerance", "1"},
-         "     1  normalny  1048575    76.294  +7529.402  poza tolerancją\n"},
+         "     1  1048575    76.294  +7529.402  poza tolerancją\n"},
         {{"80MHz", "80M", "--family", "esp8266", "--tolerance", "1"},
-         "80000000  normalny       1  80000000.000   0.000  w tolerancji, zalecany\n"},
+         "80000000       1  80000000.000   0.000  w tolerancji\n"},
         {{"26MHz", "115200", "--family", "esp8266", "--tolerance", "1"},
-         "115200  normalny     226  115044.248  -0.135  w tolerancji, zalecany\n"},
+         "115200     226  115044.248  -0.135  w tolerancji\n"},
     };
     for (const Example& example : examples) {
         SCOPED_TRACE(example.arguments[1]);

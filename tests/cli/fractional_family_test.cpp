@@ -101,9 +101,9 @@ TEST(FractionalFamily, RateTable) {
               "Odbiornik: ARM nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego\n"
               "  w podręczniku PL011\n"
               "\n"
-              "Żądana  Tryb  IBRD  FBRD    Uzyskana  Błąd %  Werdykt\n"
-              "  9600  x16    156    16    9600.000   0.000  w tolerancji, zalecany\n"
-              "115200  x16     13     1  115246.098  +0.040  w tolerancji, zalecany\n");
+              "Żądana  IBRD  FBRD    Uzyskana  Błąd %  Werdykt\n"
+              "  9600   156    16    9600.000   0.000  w tolerancji\n"
+              "115200    13     1  115246.098  +0.040  w tolerancji\n");
 }
 
 TEST(FractionalFamily, RateJson) {
@@ -340,8 +340,8 @@ TEST(FractionalFamily, ReceiverWithoutPublishedFigure) {
               "Odbiornik: ARM nie podaje tolerancji ani próbkowania odbiornika; ocenia tylko\n"
               "  --tolerance\n"
               "\n"
-              "Żądana  Tryb  IBRD  FBRD    Uzyskana  Błąd %  Werdykt\n"
-              "115200  x16     13     1  115246.098  +0.040  bez danych odbiornika\n");
+              "Żądana  IBRD  FBRD    Uzyskana  Błąd %  Werdykt\n"
+              "115200    13     1  115246.098  +0.040  bez danych odbiornika\n");
     const CliRun json =
         RunWithTestFamily({"24MHz", "115200", "--family", "silent", "--format", "json"});
     EXPECT_EQ(json.exitCode, 1);
@@ -384,17 +384,15 @@ TEST(FractionalFamily, ReceiverWithoutPublishedFigure) {
         {"24MHz", "115200", "--family", "silent", "--peer", "16MHz", "--receiver-window", "-4,4"});
     EXPECT_EQ(givenEnd.exitCode, 0);
     EXPECT_EQ(givenEnd.err, "");
-    for (const char* line :
-         {"Błąd w tolerancji: x16 -1.960…+1.960 %\n",
-          "Odbiornik: okno podane w --receiver-window: -4.000…+4.000 %\n",
-          "115200  x16     13     1  115246.098  +0.040  w tolerancji, zalecany\n",
-          "0.96000…1.04000 w trybie x16;\n"}) {
+    for (const char* line : {"Błąd w tolerancji: x16 -1.960…+1.960 %\n",
+                             "Odbiornik: okno podane w --receiver-window: -4.000…+4.000 %\n",
+                             "115200    13     1  115246.098  +0.040  w tolerancji\n",
+                             "0.96000…1.04000 w trybie x16;\n"}) {
         EXPECT_NE(givenEnd.out.find(line), std::string::npos) << line;
     }
     // The same table as above but for the limit and the verdict.
-    for (const char* line :
-         {"Błąd w tolerancji: x16 -1.000…+1.000 %\n",
-          "115200  x16     13     1  115246.098  +0.040  w tolerancji, zalecany\n"}) {
+    for (const char* line : {"Błąd w tolerancji: x16 -1.000…+1.000 %\n",
+                             "115200    13     1  115246.098  +0.040  w tolerancji\n"}) {
         EXPECT_NE(judged.out.find(line), std::string::npos) << line;
     }
 }

@@ -27,6 +27,20 @@ TEST(Mcs51Family, RateTableInBothModes) {
               "  9600  SMOD=1  250  0xFA  9600.000   0.000  w tolerancji\n");
 }
 
+// Intel's Timer 2 table lists RCAP2H and RCAP2L in hex, so the default table
+// has them too; with one mode there is no mode column and nothing to
+// recommend. 12 MHz, 1200 bit/s: 313 counts, 0xFEC7 (the manual's 0xFEC8 is
+// 312.5 counts cut down, +0.160 %).
+TEST(Mcs51Family, Timer2TableWithItsBytes) {
+    const CliRun run = RunProgram({"12MHz", "1200", "--family", "8052-t2"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("\n"
+                           "Żądana  RCAP2     H     L  Uzyskana  Błąd %  Werdykt\n"
+                           "  1200  65223  0xFE  0xC7  1198.083  -0.160  w tolerancji\n"),
+              std::string::npos)
+        << run.out;
+}
+
 TEST(Mcs51Family, DecodeHeaderAndPeer) {
     ExpectRuns({{{"decode", "11.0592MHz", "0xFD", "--family", "at89s52", "--mode", "SMOD=1"},
                  "Zegar: 11059200 Hz, TH1 253, tryb SMOD=1\n"

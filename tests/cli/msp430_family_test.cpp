@@ -16,19 +16,21 @@ namespace {
 TEST(Msp430Family, RateTableJudgesTheWorstBit) {
     const CliRun run = RunProgram({"1MHz", "9600", "--family", "msp430"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(
-        run.out,
-        "Zegar: 1000000 Hz, USART msp430, ramka: 8 bitów danych i parzystości\n"
-        "Tryb UCOS16=1: 0.954…62500.000 bit/s; bez błędu: żadna\n"
-        "Tryb UCOS16=0: 15.259…333333.333 bit/s; bez błędu: 250000\n"
-        "Błąd w tolerancji: UCOS16=1 -2.236…+2.236 %, UCOS16=0 -2.513…+2.513 %\n"
-        "Odbiornik: TI nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego w\n"
-        "  podręczniku SLAU367 (Receive Bit Timing)\n"
-        "\n"
-        "Żądana  Tryb      UCBRx  UCBRFx  UCBRSx  Uzyskana  Błąd %  Bit maks. %  Werdykt\n"
-        "  9600  UCOS16=1      6       8    0x08  9603.842  +0.040       -1.040  w tolerancji\n"
-        "  9600  UCOS16=0    104       0    0x08  9603.842  +0.040       -1.040  w "
-        "tolerancji, zalecany\n");
+    EXPECT_EQ(run.out,
+              "Zegar: 1000000 Hz, USART msp430, ramka: 8 bitów danych i parzystości\n"
+              "Tryb UCOS16=1: 0.954…62500.000 bit/s; bez błędu: żadna\n"
+              "Tryb UCOS16=0: 15.259…333333.333 bit/s; bez błędu: 250000\n"
+              "Błąd w tolerancji: UCOS16=1 -2.236…+2.236 %, UCOS16=0 -2.513…+2.513 %\n"
+              "Odbiornik: TI nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego w\n"
+              "  podręczniku SLAU367 (Receive Bit Timing)\n"
+              "\n"
+              "Żądana  Tryb      UCBRx  UCBRFx  UCBRSx  Uzyskana  Błąd %  Bit maks. %\n"
+              "  9600  UCOS16=1      6       8    0x08  9603.842  +0.040       -1.040\n"
+              "  9600  UCOS16=0    104       0    0x08  9603.842  +0.040       -1.040\n"
+              "\n"
+              "Żądana  Tryb      Werdykt\n"
+              "  9600  UCOS16=1  w tolerancji\n"
+              "  9600  UCOS16=0  w tolerancji, zalecany\n");
     // Table 30-5's 32768 Hz row: the mean rate misses 9600 bit/s by +1.136 %,
     // but a bit is sampled 32.227 % of a bit early, which no limit under that
     // lets pass; at 1 MHz, 115200 bit/s the worst bit is 13.360 %.
@@ -63,8 +65,10 @@ TEST(Msp430Family, BitErrorsBesideTheSetting) {
         std::vector<std::string> format;
         std::vector<const char*> pieces;
     } cases[] = {
+        // Wide by request, so in one table however wide.
         {{"--wide"},
-         {"UCBRSx  UCBRSx dz.  TX maks. %  RX maks. %  UCBRSx tab.  TX tab. %  RX tab. %",
+         {"  Bit maks. %  Werdykt\n",
+          "UCBRSx  UCBRSx dz.  TX maks. %  RX maks. %  UCBRSx tab.  TX tab. %  RX tab. %",
           "  9600  UCOS16=1      6  0x0006       8    0x20  32               0.640       1.040  "
           "       0x20      0.640      1.040",
           "115200  UCOS16=0      8  0x0008       0    0xAD  173              9.280      13.360  "

@@ -19,11 +19,9 @@ TEST(Nrf52Family, RateTableMarksWhereTheValueComesFrom) {
               "Odbiornik: Nordic nie podaje tolerancji ani próbkowania odbiornika; przyjęto\n"
               "  odbiornik odniesienia: 16 próbek na bit, bit rozstrzyga próbka w jego środku\n"
               "\n"
-              "Żądana  Tryb        BAUDRATE    Value ID    Uzyskana  Błąd %  Werdykt\n"
-              "115200  normalny  0x01D60000  Baud115200  115107.914  -0.080  w tolerancji, "
-              "zalecany\n"
-              "  5787  normalny  0x0017B000   wyliczona    5784.526  -0.043  w tolerancji, "
-              "zalecany\n");
+              "Żądana    BAUDRATE    Value ID    Uzyskana  Błąd %  Werdykt\n"
+              "115200  0x01D60000  Baud115200  115107.914  -0.080  w tolerancji\n"
+              "  5787  0x0017B000   wyliczona    5784.526  -0.043  w tolerancji\n");
 }
 
 // The two peripherals' tables give 115200 differently; at another clock the
@@ -112,14 +110,14 @@ TEST(Nrf52Family, ValueIdOnlyForTheTablesOwnRateAtSixteenMegahertz) {
     };
     const Case cases[] = {
         {{"8MHz", "600", "--family", "nrf52"},
-         "   600  normalny  0x0004F000  wyliczona   602.727  +0.455  w tolerancji, zalecany\n"},
+         "   600  0x0004F000  wyliczona   602.727  +0.455  w tolerancji\n"},
         {{"32MHz", "9600", "--family", "nrf52"},
-         "  9600  normalny  0x0013B000  wyliczona  9615.385  +0.160  w tolerancji, zalecany\n"},
+         "  9600  0x0013B000  wyliczona  9615.385  +0.160  w tolerancji\n"},
         // 1203 bit/s at 16 MHz is nearest to Baud1200's value, not Baud1200.
         {{"16MHz", "1203", "--family", "nrf52"},
-         "  1203  normalny  0x0004F000  wyliczona  1205.455  +0.204  w tolerancji, zalecany\n"},
+         "  1203  0x0004F000  wyliczona  1205.455  +0.204  w tolerancji\n"},
         {{"16MHz", "1200", "--family", "nrf52"},
-         "  1200  normalny  0x0004F000  Baud1200  1205.455  +0.455  w tolerancji, zalecany\n"},
+         "  1200  0x0004F000  Baud1200  1205.455  +0.455  w tolerancji\n"},
         {{"8MHz", "600", "--family", "nrf52", "--format", "tsv"},
          "8000000\t600\t8\tnormal\t0x0004F000\t\t602.727\t"},
         {{"8MHz", "600", "--family", "nrf52", "--format", "json"},
@@ -140,11 +138,11 @@ TEST(Nrf52Family, ValueIdOnlyForTheTablesOwnRateAtSixteenMegahertz) {
 // The two wrong choices a stress test found: the nearest by the model.
 TEST(Nrf52Family, NearestValueByTheModel) {
     const CliRun exact = RunProgram({"16MHz", "800000", "--family", "nrf52"});
-    EXPECT_NE(exact.out.find("800000  normalny  0x0CCCC000  wyliczona  800000.000   0.000"),
+    EXPECT_NE(exact.out.find("800000  0x0CCCC000  wyliczona  800000.000   0.000"),
               std::string::npos)
         << exact.out;
     const CliRun offClock = RunProgram({"15.99MHz", "250000", "--family", "nrf52"});
-    EXPECT_NE(offClock.out.find("250000  normalny  0x04000000  wyliczona  249843.750  -0.063"),
+    EXPECT_NE(offClock.out.find("250000  0x04000000  wyliczona  249843.750  -0.063"),
               std::string::npos)
         << offClock.out;
 }

@@ -18,8 +18,8 @@ TEST(Pl011Family, RateTableOfTheRp2040Example) {
               "Odbiornik: ARM nie podaje tolerancji; okno wyprowadzone z próbkowania opisanego\n"
               "  w podręczniku PL011\n"
               "\n"
-              "Żądana  Tryb      UARTIBRD  UARTFBRD    Uzyskana  Błąd %  Werdykt\n"
-              "115200  normalny        67        52  115207.373  +0.006  w tolerancji, zalecany\n");
+              "Żądana  UARTIBRD  UARTFBRD    Uzyskana  Błąd %  Werdykt\n"
+              "115200        67        52  115207.373  +0.006  w tolerancji\n");
 }
 
 // Below the slowest rate the largest divider is shown and judged out of
@@ -27,13 +27,12 @@ TEST(Pl011Family, RateTableOfTheRp2040Example) {
 TEST(Pl011Family, DividerEndsAndCarry) {
     const CliRun slow = RunProgram({"125MHz", "1", "--family", "pl011"});
     EXPECT_EQ(slow.exitCode, 1);
-    EXPECT_NE(slow.out.find("     1  normalny     65535         0   119.211  +11821.111  poza "
+    EXPECT_NE(slow.out.find("     1     65535         0   119.211  +11821.111  poza "
                             "tolerancją\n"),
               std::string::npos)
         << slow.out;
     const CliRun carry = RunProgram({"1840000", "57600", "--family", "pl011"});
-    EXPECT_NE(carry.out.find(" 57600  normalny         2         0  57500.000  -0.174"),
-              std::string::npos)
+    EXPECT_NE(carry.out.find(" 57600         2         0  57500.000  -0.174"), std::string::npos)
         << carry.out;
 }
 

@@ -1056,8 +1056,14 @@ class PolishLocale(unittest.TestCase):
 
     @unittest.skipIf(os.environ.get("UBRR_RUNNER"), "POSIX character sets only")
     def test_tables_fit_80_columns_and_line_up_in_either_character_set(self):
+        # Every family's default table, where its widest cells come from the
+        # clock; an MSP430 at a clock of its own, split in two.
+        layouts = self.LAYOUTS + [[clock, "--family", family] for family in family_keywords()
+                                  for clock in ["1MHz", "8MHz", "16MHz", "32MHz", "80MHz",
+                                                "125MHz"]]
+        layouts.append(["4.096MHz", "38400", "--family", "msp430"])
         for locale_name, charset in [("pl_PL.UTF-8", "utf-8"), ("pl_PL.ISO-8859-2", "iso-8859-2")]:
-            for arguments in self.LAYOUTS:
+            for arguments in layouts:
                 with self.subTest(locale=locale_name, arguments=arguments):
                     result = self.raw(locale_name, *arguments)
                     self.assertIn(result.returncode, (0, 1), result.stderr)

@@ -57,10 +57,10 @@ TEST(Stm32Family, LimitsFollowTheSettingAndOneBit) {
          0},
         // RM0008's single M bit has no 7-bit word, so no table row.
         {{"8MHz", "115200", "--family", "stm32f1", "--bits", "7"},
-         "115200  OVER8=0   69  0x0045  115942.029  +0.644  bez danych odbiornika\n",
+         "115200   69  0x0045  115942.029  +0.644  bez danych odbiornika\n",
          1},
         {{"8MHz", "115200", "--family", "stm32f103"},
-         "115200  OVER8=0   69  0x0045  115942.029  +0.644  w tolerancji, zalecany\n",
+         "115200   69  0x0045  115942.029  +0.644  w tolerancji\n",
          0},
         // 16 MHz * 256 / 115200 = 35555.6: BRR 35556, 4096 <= BRR: 4.42 %.
         // BRR 2048: 2.56 % with one stop bit, 2.86 % with two.

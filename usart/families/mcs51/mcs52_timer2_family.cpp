@@ -11,7 +11,7 @@ FamilyFacts Mcs52Timer2Facts() {
             {{"RCAP2H:RCAP2L", 16, ""}},
             "MCS-51 8052, Timer 2",
             {{"RCAP2", 0, kTimer2Reloads - 1, false}},
-            ValueAndBytesColumns({"rcap2", "rcap2_hex", "rcap2h", "rcap2l", "RCAP2"}),
+            ValueAndBytesColumns({"rcap2", "rcap2_hex", "rcap2h", "rcap2l", "RCAP2", true}),
             NormalModeOnly(),
             "T2",
             {},

@@ -30,8 +30,10 @@ std::string DoubleSpeedBit(std::size_t mode) {
 }
 
 std::vector<FieldColumn> ValueAndBytesColumns(const ValueAndBytesKeys& keys) {
-    return {
-        {keys.value, keys.title, true, true}, {keys.hex, "Hex"}, {keys.high, "H"}, {keys.low, "L"}};
+    return {{keys.value, keys.title, true, true},
+            {keys.hex, "Hex"},
+            {keys.high, "H", false, keys.narrowBytes},
+            {keys.low, "L", false, keys.narrowBytes}};
 }
 
 std::vector<std::string> ValueAndBytesTexts(std::int64_t value, int hexDigits) {

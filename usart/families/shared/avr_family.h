@@ -35,13 +35,15 @@ std::string DoubleSpeedBit(std::size_t mode);
 
 // A register written as its value, its hex and its high and low byte: the
 // keys `key`, key_hex, key_high, key_low ("ubrr", "ubrr_hex", ...), the value
-// titled `title`.
+// titled `title`. The bytes are in the default table where the maker's own
+// tables list them so (Intel's Timer 2 table: RCAP2H and RCAP2L in hex).
 struct ValueAndBytesKeys {
     std::string_view value;
     std::string_view hex;
     std::string_view high;
     std::string_view low;
     std::string_view title;
+    bool narrowBytes = false;
 };
 std::vector<FieldColumn> ValueAndBytesColumns(const ValueAndBytesKeys& keys);
 // Their texts: 103 in 3 hex digits -> "103", "0x067", "0x00", "0x67".
