@@ -696,7 +696,9 @@ class ClockError(unittest.TestCase):
         for spread, code, verdict in [
                 ("1.999", 0, "  0.000  w tolerancji, zalecany\n"),
                 ("2", 0, "  0.000  w tolerancji, zalecany\n"),
-                ("2.001", 1, "  0.000  poza tolerancją przy odchyłce zegara, bliższy\n")]:
+                # The longer verdict puts the table past 80 columns, so the
+                # verdicts come in a table of their own.
+                ("2.001", 1, "115200  normalny  poza tolerancją przy odchyłce zegara, bliższy\n")]:
             with self.subTest(spread=spread):
                 result = run("14.7456MHz", "115200", "--tolerance", "2", "--clock-error", spread)
                 self.assertEqual(result.returncode, code)

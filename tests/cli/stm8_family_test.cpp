@@ -12,16 +12,15 @@ TEST(Stm8Family, RateTableShowsBothRegisters) {
     const CliRun run = RunProgram({"16MHz", "9600", "115200", "--family", "stm8"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(
-        run.out,
-        "Zegar: 16000000 Hz, USART stm8, ramka: 8 bitów danych i parzystości\n"
-        "Tryb normalny: 244.144…1000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
-        "Błąd w tolerancji: normalny -1.637…+1.637 %\n"
-        "Odbiornik: tabela tolerancji odbiornika z podręcznika ST (RM0016)\n"
-        "\n"
-        "Żądana  Tryb      UART_DIV  BRR1  BRR2    Uzyskana  Błąd %  Werdykt\n"
-        "  9600  normalny      1667  0x68  0x03    9598.080  -0.020  w tolerancji, zalecany\n"
-        "115200  normalny       139  0x08  0x0B  115107.914  -0.080  w tolerancji, zalecany\n");
+    EXPECT_EQ(run.out,
+              "Zegar: 16000000 Hz, USART stm8, ramka: 8 bitów danych i parzystości\n"
+              "Tryb normalny: 244.144…1000000.000 bit/s; bez błędu: 250000, 500000, 1000000\n"
+              "Błąd w tolerancji: normalny -1.637…+1.637 %\n"
+              "Odbiornik: tabela tolerancji odbiornika z podręcznika ST (RM0016)\n"
+              "\n"
+              "Żądana  UART_DIV  BRR1  BRR2    Uzyskana  Błąd %  Werdykt\n"
+              "  9600      1667  0x68  0x03    9598.080  -0.020  w tolerancji\n"
+              "115200       139  0x08  0x0B  115107.914  -0.080  w tolerancji\n");
 }
 
 // The table's figure follows the setting and the frame: UART_DIV[3:0] zero
@@ -38,10 +37,10 @@ TEST(Stm8Family, VerdictByWordLengthAndLowNibble) {
         {{"16MHz", "115200", "--family", "stm8", "--bits", "9"},
          "Błąd w tolerancji: normalny -1.492…+1.492 %\n"},
         {{"16MHz", "115200", "--family", "stm8", "--bits", "7"},
-         "115200  normalny       139  0x08  0x0B  115107.914  -0.080  bez danych odbiornika\n"},
+         "115200       139  0x08  0x0B  115107.914  -0.080  bez danych odbiornika\n"},
         // 921600 at 16 MHz is 17.4 cycles: 17 gives +2.124 %, beyond 1.637.
         {{"16MHz", "921600", "--family", "stm8"},
-         "921600  normalny        17  0x01  0x01  941176.471  +2.124  poza tolerancją\n"},
+         "921600        17  0x01  0x01  941176.471  +2.124  poza tolerancją\n"},
     };
     for (const Example& example : examples) {
         SCOPED_TRACE(example.arguments[1]);
