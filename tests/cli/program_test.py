@@ -465,6 +465,9 @@ class Results(unittest.TestCase):
                       "  1843200 1872000 1900800 1929600 1958400 ... 31881600", text)
 
     @unittest.skipIf(os.environ.get("UBRR_RUNNER"), "the limit would bind the runner")
+    # AddressSanitizer reserves far more address space than the limit at
+    # start, so under the sanitizers the program never gets to run.
+    @unittest.skipIf("ASAN_OPTIONS" in os.environ, "the sanitizers' shadow memory")
     def test_out_of_memory_is_a_failed_write_and_leaves_the_file(self):
         import resource
 
