@@ -26,6 +26,20 @@ bool AboveReach(const UsartFamily& family, std::uint32_t clockHz, std::uint32_t 
     return true;
 }
 
+// Whether some mode of the family reaches `baud` at the clock, between its
+// slowest and its fastest setting.
+bool WithinReach(const UsartFamily& family, std::uint32_t clockHz, std::uint32_t baud) {
+    const Fraction wanted{false, baud, 1};
+    for (std::size_t mode = 0; mode < family.facts().modes.size(); ++mode) {
+        const SettingEnds ends = family.settingEnds(mode);
+        if (Compare(family.settingRate(clockHz, ends.slowest, mode), wanted) <= 0 &&
+            Compare(wanted, family.settingRate(clockHz, ends.fastest, mode)) <= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The rates of `request` above the reach of `family` at the request's clock.
 std::vector<std::uint32_t> RatesAboveReach(const Request& request, const UsartFamily& family) {
     std::vector<std::uint32_t> above;
@@ -74,17 +88,24 @@ bool ShellWord(const std::string& text) {
 }
 
 // The command the program reads from `operands`, when they can be typed as
-// they stand, the program accepts them and every rate of theirs is within
-// the clock's reach for `family`, the one the options (to be added by hand)
-// name; else nothing.
+// they stand, the program accepts them and no rate of theirs is above the
+// clock's reach for `family`, the one the options (to be added by hand)
+// name; with `wholeReach`, none below it either: a swap that turns 230400
+// bit/s into 2 bit/s below the slowest setting mends nothing. Else nothing.
 std::optional<std::string> AcceptedCommand(const std::vector<std::string>& operands,
-                                           const UsartFamily& family) {
+                                           const UsartFamily& family, bool wholeReach) {
     if (!std::all_of(operands.begin(), operands.end(), ShellWord)) {
         return std::nullopt;
     }
     const CommandLine suggested = ParseCommandLine(operands);
     if (!suggested.error.empty() || suggested.request.command != Command::Rates ||
         !RatesAboveReach(suggested.request, family).empty()) {
+        return std::nullopt;
+    }
+    const std::vector<std::uint32_t>& bauds = suggested.request.bauds;
+    if (wholeReach && !std::all_of(bauds.begin(), bauds.end(), [&](std::uint32_t baud) {
+            return WithinReach(family, suggested.request.clockHz, baud);
+        })) {
         return std::nullopt;
     }
     std::string command = "ubrr";
@@ -100,13 +121,14 @@ std::optional<std::string> LikelyMeant(const Request& request) {
     if (EndsInDigit(request.clockText)) {
         std::vector<std::string> withUnit{request.clockText + "MHz"};
         withUnit.insert(withUnit.end(), request.baudTexts.begin(), request.baudTexts.end());
-        if (const std::optional<std::string> command = AcceptedCommand(withUnit, *request.family)) {
+        if (const std::optional<std::string> command =
+                AcceptedCommand(withUnit, *request.family, false)) {
             return "czy brakuje jednostki: " + *command + "?";
         }
     }
     if (request.baudTexts.size() == 1) {
-        if (const std::optional<std::string> command =
-                AcceptedCommand({request.baudTexts.front(), request.clockText}, *request.family)) {
+        if (const std::optional<std::string> command = AcceptedCommand(
+                {request.baudTexts.front(), request.clockText}, *request.family, true)) {
             return "czy argumenty są zamienione: " + *command + "?";
         }
     }

@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "program_families.h"
 #include "program_run.h"
 
@@ -26,10 +27,25 @@ std::vector<std::string> SuggestedOperands(const std::string& err) {
     return operands;
 }
 
+// Whether some mode of the family reaches `baud` at the clock.
+bool WithinReach(const UsartFamily& family, std::uint32_t clockHz, std::uint32_t baud) {
+    const Fraction wanted{false, baud, 1};
+    for (std::size_t mode = 0; mode < family.facts().modes.size(); ++mode) {
+        const SettingEnds ends = family.settingEnds(mode);
+        if (Compare(family.settingRate(clockHz, ends.slowest, mode), wanted) <= 0 &&
+            Compare(wanted, family.settingRate(clockHz, ends.fastest, mode)) <= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Every hint of every family, run as suggested with the family's option
 // kept (the manual: "bez opcji, które trzeba dopisać samemu"), is within the
-// family's reach: its own fastest setting, not clock / 8 (ubrr 2 230400
-// --family stm32f1 once suggested 2MHz, over 2 MHz / 16).
+// family's reach at both ends: its own fastest setting, not clock / 8 (ubrr 2
+// 230400 --family stm32f1 once suggested 2MHz, over 2 MHz / 16), and its
+// slowest (the swap to ubrr 230400 2 would ask 2 bit/s of 230400 Hz, below
+// what BRR reaches there).
 TEST(RateHint, EverySuggestedCommandIsWithinTheFamilysReach) {
     const std::vector<std::vector<std::string>> mistakes = [] {
         std::vector<std::vector<std::string>> all;
@@ -63,6 +79,18 @@ TEST(RateHint, EverySuggestedCommandIsWithinTheFamilysReach) {
             const CliRun rerun = RunProgram(suggested);
             EXPECT_NE(rerun.exitCode, 2) << rerun.err;
             EXPECT_EQ(rerun.err.find("przekracza"), std::string::npos) << rerun.err;
+            // A clock's unit on the second operand shows the swap for certain,
+            // whatever the family then reaches, and a missing unit is mended
+            // even where the slowest default rates stay out of reach; a
+            // guessed swap must work.
+            if (mistake[1].find_first_not_of("0123456789.") != std::string::npos ||
+                run.err.find("zamienione") == std::string::npos) {
+                continue;
+            }
+            const Request request = ParseCommandLine(suggested).request;
+            for (const std::uint32_t baud : request.bauds) {
+                EXPECT_TRUE(WithinReach(*family, request.clockHz, baud)) << baud;
+            }
         }
     }
     // The grid does give hints, for every kind of divider.
