@@ -26,20 +26,6 @@ bool AboveReach(const UsartFamily& family, std::uint32_t clockHz, std::uint32_t 
     return true;
 }
 
-// Whether some mode of the family reaches `baud` at the clock, between its
-// slowest and its fastest setting.
-bool WithinReach(const UsartFamily& family, std::uint32_t clockHz, std::uint32_t baud) {
-    const Fraction wanted{false, baud, 1};
-    for (std::size_t mode = 0; mode < family.facts().modes.size(); ++mode) {
-        const SettingEnds ends = family.settingEnds(mode);
-        if (Compare(family.settingRate(clockHz, ends.slowest, mode), wanted) <= 0 &&
-            Compare(wanted, family.settingRate(clockHz, ends.fastest, mode)) <= 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The rates of `request` above the reach of `family` at the request's clock.
 std::vector<std::uint32_t> RatesAboveReach(const Request& request, const UsartFamily& family) {
     std::vector<std::uint32_t> above;
@@ -104,7 +90,7 @@ std::optional<std::string> AcceptedCommand(const std::vector<std::string>& opera
     }
     const std::vector<std::uint32_t>& bauds = suggested.request.bauds;
     if (wholeReach && !std::all_of(bauds.begin(), bauds.end(), [&](std::uint32_t baud) {
-            return WithinReach(family, suggested.request.clockHz, baud);
+            return ReachesRate(family, suggested.request.clockHz, baud);
         })) {
         return std::nullopt;
     }

@@ -1,3 +1,4 @@
+#include "clock_reach.h"
 #include "command_line.h"
 #include "program_families.h"
 #include "program_run.h"
@@ -25,19 +26,6 @@ std::vector<std::string> SuggestedOperands(const std::string& err) {
         operands.push_back(word);
     }
     return operands;
-}
-
-// Whether some mode of the family reaches `baud` at the clock.
-bool WithinReach(const UsartFamily& family, std::uint32_t clockHz, std::uint32_t baud) {
-    const Fraction wanted{false, baud, 1};
-    for (std::size_t mode = 0; mode < family.facts().modes.size(); ++mode) {
-        const SettingEnds ends = family.settingEnds(mode);
-        if (Compare(family.settingRate(clockHz, ends.slowest, mode), wanted) <= 0 &&
-            Compare(wanted, family.settingRate(clockHz, ends.fastest, mode)) <= 0) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // Every hint of every family, run as suggested with the family's option
@@ -89,7 +77,7 @@ TEST(RateHint, EverySuggestedCommandIsWithinTheFamilysReach) {
             }
             const Request request = ParseCommandLine(suggested).request;
             for (const std::uint32_t baud : request.bauds) {
-                EXPECT_TRUE(WithinReach(*family, request.clockHz, baud)) << baud;
+                EXPECT_TRUE(ReachesRate(*family, request.clockHz, baud)) << baud;
             }
         }
     }

@@ -27,6 +27,18 @@ std::vector<ClockReach> ReachInEachMode(const UsartFamily& family, std::uint32_t
     return reach;
 }
 
+bool ReachesRate(const UsartFamily& family, std::uint32_t clockHz, std::uint32_t baud) {
+    const Fraction wanted{false, baud, 1};
+    for (std::size_t mode = 0; mode < family.facts().modes.size(); ++mode) {
+        const SettingEnds ends = family.settingEnds(mode);
+        if (Compare(family.settingRate(clockHz, ends.slowest, mode), wanted) <= 0 &&
+            Compare(wanted, family.settingRate(clockHz, ends.fastest, mode)) <= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::uint64_t FastestDivider(const UsartFamily& family) {
     std::uint64_t fewest = 0;
     for (std::size_t mode = 0; mode < family.facts().modes.size(); ++mode) {

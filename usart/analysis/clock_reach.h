@@ -29,6 +29,11 @@ ClockReach ReachOfClock(const UsartFamily& family, std::uint32_t clockHz, std::s
 std::vector<ClockReach> ReachInEachMode(const UsartFamily& family, std::uint32_t clockHz,
                                         int frameBits);
 
+// Whether some mode of the family reaches `baud` at the clock, between its
+// slowest and its fastest setting: stm32f1 at 230400 Hz reaches 4 bit/s
+// (BRR 65535 gives 3.516) but not 2.
+bool ReachesRate(const UsartFamily& family, std::uint32_t clockHz, std::uint32_t baud);
+
 // The clock over the fastest rate any mode reaches, rounded down: 8 for the
 // AVR (double speed, UBRR 0 or BAUD 64).
 std::uint64_t FastestDivider(const UsartFamily& family);
