@@ -61,5 +61,17 @@ TEST(ReachOfClock, FastestSlowestAndExactStandardRates) {
     }
 }
 
+// Both ends count, and any mode: at 16 MHz the classic UBRR reaches 244.141
+// bit/s in normal speed, not 244, and 2000000 only in double speed.
+TEST(ReachesRate, BetweenTheSlowestAndTheFastestOfSomeMode) {
+    const struct {
+        std::uint32_t baud;
+        bool reached;
+    } cases[] = {{244, false}, {245, true}, {1000000, true}, {2000000, true}, {2000001, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReachesRate(*kClassic, 16000000, c.baud), c.reached) << c.baud;
+    }
+}
+
 } // namespace
 } // namespace ubrr
