@@ -1,3 +1,4 @@
+#include "divider_clock_shape.h"
 #include "hex_field.h"
 #include "mcs51_port.h"
 #include "mcs51_timer.h"
@@ -52,7 +53,7 @@ class Mcs51 final : public Mcs51Port {
         return {UsartSetting{{kTimer1Reloads - 1}, {}}, UsartSetting{{0}, {}}};
     }
     ExactClockShape exactClockShape(std::size_t mode) const override {
-        return TimerClockShape(Timer1Divider(1, Smod(mode)));
+        return EveryCountClockShape(Timer1Divider(1, Smod(mode)));
     }
 };
 

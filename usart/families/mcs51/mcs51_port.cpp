@@ -1,6 +1,5 @@
 #include "mcs51_port.h"
 
-#include "divider_clock_shape.h"
 #include "mcs51_timer.h"
 #include "tolerance_rule.h"
 #include "usart_family.h"
@@ -15,10 +14,6 @@ ReceiverModel Mcs51Port::receiver(std::size_t, const UsartSetting&,
 UsartSetting Mcs51Port::ClosestReloadSetting(const StepDivider& divider, std::uint32_t baud) {
     const std::uint32_t reload = ClosestReload(divider, baud);
     return UsartSetting{{reload}, ReloadRate(divider, reload)};
-}
-
-ExactClockShape Mcs51Port::TimerClockShape(const StepDivider& divider) {
-    return EveryCountClockShape(divider);
 }
 
 // Mode 0 shifts at a fixed f / 12.

@@ -18,10 +18,8 @@ class Mcs51Port : public UsartFamily {
                                                 std::uint32_t baud) const override;
 
   protected:
-    // The closest reload as a setting, and the clocks a timer divides
-    // exactly (a whole number of counts of cyclesPerStep).
+    // The closest reload as a setting.
     static UsartSetting ClosestReloadSetting(const StepDivider& divider, std::uint32_t baud);
-    static ExactClockShape TimerClockShape(const StepDivider& divider);
 };
 
 } // namespace ubrr

@@ -1,4 +1,5 @@
 #include "avr_family.h"
+#include "divider_clock_shape.h"
 #include "mcs51_port.h"
 #include "mcs51_timer.h"
 
@@ -49,7 +50,7 @@ class Mcs52Timer2 final : public Mcs51Port {
         return {UsartSetting{{kTimer2Reloads - 1}, {}}, UsartSetting{{0}, {}}};
     }
     ExactClockShape exactClockShape(std::size_t) const override {
-        return TimerClockShape(Timer2Divider(1));
+        return EveryCountClockShape(Timer2Divider(1));
     }
 };
 

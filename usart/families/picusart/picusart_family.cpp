@@ -1,3 +1,4 @@
+#include "divider_clock_shape.h"
 #include "hex_field.h"
 #include "tolerance_rule.h"
 #include "usart_brgh.h"
@@ -54,8 +55,7 @@ class PicUsart final : public UsartFamily {
         return {UsartSetting{{0}, {}}, UsartSetting{{kLargestUsartSpbrg}, {}}};
     }
     ExactClockShape exactClockShape(std::size_t mode) const override {
-        const StepDivider divider = UsartBrghDivider(1, Brgh(mode));
-        return {divider.cyclesPerStep, divider.mostSteps};
+        return EveryCountClockShape(UsartBrghDivider(1, Brgh(mode)));
     }
 
     ReceiverModel receiver(std::size_t mode, const UsartSetting&,
