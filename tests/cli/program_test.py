@@ -693,6 +693,14 @@ class ClockError(unittest.TestCase):
             with self.subTest(arguments=arguments):
                 self.assertTrue(run(*arguments).stdout.startswith(line))
 
+    def test_a_long_range_line_wraps_within_80_columns(self):
+        result = run("14.7456MHz", "115200", "--clock-error", "2.001", "--family",
+                     "stm32-lpuart")
+        self.assertTrue(result.stdout.startswith(
+            "Zegar: 14745600 Hz ±2.001 % (14450540.544…15040659.456 Hz), USART stm32-lpuart,\n"
+            "  ramka: 8 bitów danych i parzystości\n"), result.stdout)
+        self.assertLessEqual(max(len(line) for line in result.stdout.splitlines()), 80)
+
     def test_usable_at_the_exact_clock_only_says_so(self):
         # 14.7456 MHz gives 115200 exactly, so each end's error is the clock's
         # own, against a limit of exactly 2 %.
